@@ -1,0 +1,58 @@
+#include "poker_card.h"
+
+std::string_view rawValue(PokerSuit suit) {
+    switch (suit) {
+    case PokerSuit::clubs:
+        return "clubs";
+    case PokerSuit::diamonds:
+        return "diamonds";
+    case PokerSuit::hearts:
+        return "hearts";
+    case PokerSuit::spades:
+        return "spades";
+    }
+    return {};
+}
+
+bool isRed(PokerSuit suit) {
+    return suit == PokerSuit::diamonds || suit == PokerSuit::hearts;
+}
+
+template <>
+std::optional<PokerSuit> fromRawValue<PokerSuit>(std::string_view text) {
+    for (PokerSuit suit : allPokerSuits) {
+        if (rawValue(suit) == text) {
+            return suit;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::array<PokerCard, 52>& PokerCard::fullDeck() {
+    static const std::array<PokerCard, 52> deck = [] {
+        std::array<PokerCard, 52> cards{};
+        std::size_t index = 0;
+        for (PokerSuit suit : allPokerSuits) {
+            for (std::int64_t rank = 2; rank <= 14; ++rank) {
+                cards[index++] = PokerCard{rank, suit};
+            }
+        }
+        return cards;
+    }();
+    return deck;
+}
+
+std::string PokerCard::rankSymbol() const {
+    switch (rank) {
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    case 14:
+        return "A";
+    default:
+        return std::to_string(rank);
+    }
+}
