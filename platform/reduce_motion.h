@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The desktop's wish for less motion. Off until the desktop's animation setting has been read
+// (readDesktopSetting, which the app calls once at start-up): KDE's animation speed 0, or GNOME's
+// "enable-animations" switched off, turn it on. Tests set it with setOverride.
+class ReduceMotion : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged FINAL)
+
+public:
+    explicit ReduceMotion(QObject* parent = nullptr);
+
+    static ReduceMotion& shared();
+    static ReduceMotion* create(QQmlEngine*, QJSEngine*);
+
+    bool isEnabled() const;
+    // A value wins over the desktop's setting; none returns to the desktop's.
+    void setOverride(std::optional<bool> value);
+    // Reads KDE's setting at once and asks GNOME's without blocking; the answer may arrive later.
+    void readDesktopSetting();
+
+signals:
+    void enabledChanged();
+
+private:
+    void setDesktopValue(bool value);
+
+    bool desktopValue = false;
+    std::optional<bool> overrideValue;
+};

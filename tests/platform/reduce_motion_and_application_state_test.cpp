@@ -1,0 +1,76 @@
+#include "application_state.h"
+#include "reduce_motion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A home of its own, so the desktop settings read are the test's.
+class TemporaryHome {
+public:
+    TemporaryHome()
+        : previous(qgetenv("HOME")) {
+        qputenv("HOME", folder.path().toUtf8());
+    }
+    ~TemporaryHome() { qputenv("HOME", previous); }
+    void writeKdeGlobals(const QByteArray& text) const {
+        const auto configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir{}.mkpath(configFolder);
+        QFile file{configFolder + QStringLiteral("/kdeglobals")};
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+private:
+    QTemporaryDir folder;
+    QByteArray previous;
+};
+
+} // namespace
+
+TEST(ReduceMotionTest, OverrideWinsAndEveryChangeIsAnnounced) {
+    ReduceMotion reduceMotion;
+    QSignalSpy changed{&reduceMotion, &ReduceMotion::enabledChanged};
+    EXPECT_FALSE(reduceMotion.isEnabled());
+    reduceMotion.setOverride(true);
+    EXPECT_TRUE(reduceMotion.isEnabled());
+    reduceMotion.setOverride(true);
+    reduceMotion.setOverride(std::nullopt);
+    EXPECT_FALSE(reduceMotion.isEnabled());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(ReduceMotionTest, KdeAnimationSpeedZeroTurnsItOn) {
+    struct Case {
+        QByteArray kdeGlobals;
+        bool expected;
+    };
+    for (const auto& [kdeGlobals, expected] : {Case{"[KDE]\nAnimationDurationFactor=0\n", true},
+                                               Case{"[KDE]\nAnimationDurationFactor=0.5\n", false}}) {
+        const TemporaryHome home;
+        home.writeKdeGlobals(kdeGlobals);
+        ReduceMotion reduceMotion;
+        reduceMotion.readDesktopSetting();
+        EXPECT_EQ(reduceMotion.isEnabled(), expected) << kdeGlobals.toStdString();
+    }
+}
+
+TEST(ApplicationStateTest, OverrideSetsThePhaseAndAnnouncesChanges) {
+    ApplicationState state;
+    state.setOverride(ApplicationState::Phase::active);
+    QSignalSpy changed{&state, &ApplicationState::phaseChanged};
+    state.setOverride(ApplicationState::Phase::inactive);
+    EXPECT_FALSE(state.isActive());
+    EXPECT_FALSE(state.isInBackground());
+    state.setOverride(ApplicationState::Phase::background);
+    EXPECT_TRUE(state.isInBackground());
+    state.setOverride(ApplicationState::Phase::background);
+    state.setOverride(ApplicationState::Phase::active);
+    EXPECT_TRUE(state.isActive());
+    EXPECT_EQ(changed.count(), 3);
+}
