@@ -1,0 +1,111 @@
+#include "poker_result_upload.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+QUrl PokerResultUpload::endpoint(const QString& host) {
+    if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@'))) {
+        return {};
+    }
+    QUrl url(QStringLiteral("https://") + host + QStringLiteral("/api/poker/v1/result"), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
+        url.hasFragment()) {
+        return {};
+    }
+    return url;
+}
+
+QNetworkRequest PokerResultUpload::request(const QUrl& endpoint, const QString& token,
+                                           const QSslConfiguration& tls) {
+    QNetworkRequest request(endpoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setSslConfiguration(tls);
+    return request;
+}
+
+PokerResultUpload::Outcome PokerResultUpload::outcome(std::optional<int> status, bool bodyComplete,
+                                                      const QByteArray& body) {
+    if (!status) {
+        return Outcome::stopped;
+    }
+    if (*status == 400 || *status == 409 || *status == 422) {
+        return Outcome::rejected;
+    }
+    if (*status != 200 || !bodyComplete) {
+        return Outcome::stopped;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return Outcome::stopped;
+    }
+    const QJsonValue accepted = document.object().value(QStringLiteral("accepted"));
+    return accepted.isBool() && accepted.toBool() ? Outcome::accepted : Outcome::stopped;
+}
+
+void PokerResultUpload::send(QNetworkAccessManager& network, Scheduler& scheduler,
+                             const QNetworkRequest& request, const QByteArray& body, Completion completion) {
+    new PokerResultUpload(scheduler, network.post(request, body), std::move(completion));
+}
+
+PokerResultUpload::PokerResultUpload(Scheduler& scheduler_, QNetworkReply* reply_, Completion completion_)
+    : QObject(reply_)
+    , scheduler(scheduler_)
+    , reply(reply_)
+    , completion(std::move(completion_)) {
+    connect(reply, &QNetworkReply::readyRead, this, &PokerResultUpload::readAvailable);
+    connect(reply, &QNetworkReply::finished, this, &PokerResultUpload::finished);
+    deadline = scheduler.after(timeout, this, [this] { end(Outcome::stopped); });
+}
+
+PokerResultUpload::~PokerResultUpload() {
+    scheduler.cancel(deadline);
+}
+
+void PokerResultUpload::readAvailable() {
+    if (overflowed) {
+        return;
+    }
+    body += reply->read(maximumReplyBytes + 1 - body.size());
+    if (body.size() > maximumReplyBytes) {
+        overflowed = true;
+        end(Outcome::stopped);
+    }
+}
+
+void PokerResultUpload::finished() {
+    if (completion == nullptr) {
+        return;
+    }
+    readAvailable();
+    if (completion == nullptr) {
+        return;
+    }
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const std::optional<int> status =
+        statusAttribute.isValid() ? std::optional(statusAttribute.toInt()) : std::nullopt;
+    // Qt adds an error to every refusal status; beside a 200 an error means the body broke off.
+    end(outcome(status, reply->error() == QNetworkReply::NoError, body));
+}
+
+// Called once: by the answer, the cap or the time-out. The reply, and this object with it, goes away later.
+void PokerResultUpload::end(Outcome result) {
+    if (completion == nullptr) {
+        return;
+    }
+    scheduler.cancel(deadline);
+    const Completion done = std::move(completion);
+    completion = nullptr;
+    if (reply) {
+        disconnect(reply, nullptr, this, nullptr);
+        if (reply->isRunning()) {
+            reply->abort();
+        }
+        reply->deleteLater();
+    }
+    done(result);
+}
