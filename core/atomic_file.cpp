@@ -83,7 +83,11 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     if (error) {
         return error;
     }
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Built up step by step: g++ 12 at -O3 reports a false -Wrestrict on "." + string.
+    std::string name = path.filename().string();
+    name.insert(0, 1, '.');
+    name += ".XXXXXX";
+    std::string temporary = (folder / name).string();
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0) {
         return lastError();

@@ -5,13 +5,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace {
 
 std::string contents(const std::filesystem::path& path) {
+    // Through a string stream: g++ 12 at -O3 reports a false null dereference on istreambuf_iterator.
     std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
 }
 
 std::vector<std::string> entries(const std::filesystem::path& folder) {
