@@ -26,9 +26,11 @@ struct PokerRank {
         straightFlush = 8,
     };
 
-    // Category and kickers packed into one integer that orders exactly as PokerRank does: the category in
-    // bits 20 to 23, then up to five kickers of four bits each, most significant first, missing ones 0.
-    // Cheap to make, copy and compare; meant for settlement, the computer player and enumerations.
+    // Category and kickers packed into one integer that orders exactly as the ranks of evaluated hands do:
+    // the category in bits 26 to 29, above the set of the group ranks (of pairs, triples, quads; the high
+    // card of a straight) and below it the set of the single cards that complete the five, each set as
+    // 13 bits, bit 0 for rank 2. Cheap to make, copy and compare; meant for settlement, the computer player
+    // and enumerations.
     struct Strength;
 
     // The best of the five-card selections and its five cards, in the order they stand in the input.
@@ -48,17 +50,22 @@ struct PokerRank {
     // of the 52 of the full deck, since only their ranks fit the packing.
     static std::optional<Strength> bestStrength(std::span<const PokerCard> cards);
 
-    // Packs this rank; its kickers must be card ranks (2 to 14), at most five of them.
+    // Packs this rank; it must be one that evaluate can give for cards of the deck.
     Strength strength() const;
 
     friend std::strong_ordering operator<=>(const PokerRank&, const PokerRank&) = default;
     friend bool operator==(const PokerRank&, const PokerRank&) = default;
+
+private:
+    // bestStrength with 0 for absent (no hand packs to 0); kept out of line so that the optional is built
+    // where it is used, in registers.
+    static Strength bestStrengthOrZero(std::span<const PokerCard> cards);
 };
 
 struct PokerRank::Strength {
     std::uint32_t value = 0;
 
-    PokerRank::Category category() const { return static_cast<PokerRank::Category>(value >> 20); }
+    PokerRank::Category category() const { return static_cast<PokerRank::Category>(value >> 26); }
     PokerRank rank() const;
 
     friend std::strong_ordering operator<=>(Strength, Strength) = default;
@@ -75,3 +82,8 @@ std::optional<Enumeration> fromRawValue(std::int64_t rawValue);
 
 template <>
 std::optional<PokerRank::Category> fromRawValue<PokerRank::Category>(std::int64_t rawValue);
+
+inline std::optional<PokerRank::Strength> PokerRank::bestStrength(std::span<const PokerCard> cards) {
+    const Strength strength = bestStrengthOrZero(cards);
+    return strength.value == 0 ? std::nullopt : std::optional<Strength>(strength);
+}
