@@ -14,7 +14,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-quick3d qml6-module-quick3d-helpers qml6-module-qttest qml6-module-qtwebsockets
   libgl-dev libgl1-mesa-dri xvfb xauth
-  fonts-dejavu-core fonts-noto-core
+  fonts-dejavu-core fonts-noto-core fonts-comfortaa
+  qml6-module-qt5compat-graphicaleffects
   openssl
   qtkeychain-qt6-dev gnome-keyring dbus-daemon dbus-bin
   nlohmann-json3-dev libbenchmark-dev googletest libgtest-dev libgmock-dev

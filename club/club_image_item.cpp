@@ -1,0 +1,116 @@
+#include "club_image_item.h"
+
+#include "club_image_cache.h"
+#include "poker_card_back_images.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ClubImageItem::ClubImageItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void ClubImageItem::setName(const QString& value) {
+    if (value == assetName) {
+        return;
+    }
+    assetName = value;
+    reload();
+    emit sourceChanged();
+}
+
+void ClubImageItem::setCardBack(const QString& value) {
+    if (value == backStyle) {
+        return;
+    }
+    backStyle = value;
+    reload();
+    emit sourceChanged();
+}
+
+void ClubImageItem::setShape(Shape value) {
+    if (value == clipShape) {
+        return;
+    }
+    clipShape = value;
+    update();
+    emit shapeChanged();
+}
+
+void ClubImageItem::setRadius(double value) {
+    if (qFuzzyCompare(value, cornerRadius)) {
+        return;
+    }
+    cornerRadius = value;
+    update();
+    emit shapeChanged();
+}
+
+void ClubImageItem::setFillMode(FillMode value) {
+    if (value == mode) {
+        return;
+    }
+    mode = value;
+    update();
+    emit shapeChanged();
+}
+
+static QImage backImage(const QString& rawStyle) {
+    const std::optional<PokerCardBackStyle> style = fromRawValue<PokerCardBackStyle>(rawStyle.toStdString());
+    if (!style) {
+        return {};
+    }
+    const auto& images = PokerCardBackImages::images();
+    const auto found = images.find(*style);
+    return found == images.end() ? QImage() : found->second;
+}
+
+void ClubImageItem::reload() {
+    const bool wasAvailable = available();
+    image = backStyle.isEmpty() ? clubImage(assetName) : backImage(backStyle);
+    update();
+    if (wasAvailable != available()) {
+        emit availableChanged();
+    }
+}
+
+QRectF ClubImageItem::targetRect() const {
+    const QRectF bounds(0, 0, width(), height());
+    if (mode == FillMode::Stretch || image.isNull() || bounds.isEmpty()) {
+        return bounds;
+    }
+    const QSizeF filled = QSizeF(image.size()).scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
+    return QRectF(bounds.center() - QPointF(filled.width() / 2, filled.height() / 2), filled);
+}
+
+void ClubImageItem::paint(QPainter* painter) {
+    if (image.isNull()) {
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF bounds(0, 0, width(), height());
+    QPainterPath clip;
+    switch (clipShape) {
+    case Shape::Rectangle:
+        clip.addRect(bounds);
+        break;
+    case Shape::Circle:
+        clip.addEllipse(bounds);
+        break;
+    case Shape::RoundedRectangle:
+        clip.addRoundedRect(bounds, cornerRadius, cornerRadius);
+        break;
+    }
+    // A textured fill keeps the shape's edge antialiased, which a clip path would not.
+    const QRectF target = targetRect();
+    QTransform placement;
+    placement.translate(target.x(), target.y());
+    placement.scale(target.width() / image.width(), target.height() / image.height());
+    QBrush texture(image);
+    texture.setTransform(placement);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(texture);
+    painter->drawPath(clip);
+}
