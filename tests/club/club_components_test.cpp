@@ -1,0 +1,145 @@
+#include "app_storage.h"
+#include "club_scene.h"
+#include "reduce_motion_override.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Korvane_ClubPlugin)
+
+namespace {
+
+double real(QObject* object, const char* name) {
+    return object->property(name).toDouble();
+}
+
+QColor colour(QObject* object, const char* name) {
+    return object->property(name).value<QColor>();
+}
+
+int distance(QColor left, QColor right) {
+    return std::max({std::abs(left.red() - right.red()), std::abs(left.green() - right.green()),
+                     std::abs(left.blue() - right.blue())});
+}
+
+class ClubComponents : public testing::Test {
+protected:
+    void SetUp() override {
+        AppStorage::shared().remove(AppStorage::deckFaceKey);
+        AppStorage::shared().remove(AppStorage::deckBackKey);
+    }
+};
+
+} // namespace
+
+TEST_F(ClubComponents, CardFaceMeasuresFollowItsWidth) {
+    ClubScene scene({40, 56}, "CardFace { width: 40; card: ({ rank: 10, suit: \"hearts\" }) }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* face = scene.root();
+    EXPECT_DOUBLE_EQ(face->height(), 56);
+    EXPECT_NEAR(real(face, "cornerRadius"), 4.8, 1e-9);
+    EXPECT_NEAR(real(face, "rankSize"), 15.2, 1e-9);
+    EXPECT_NEAR(real(face, "glyphSize"), 22, 1e-9);
+    EXPECT_NEAR(real(face, "glyphDrop"), 6.4, 1e-9);
+    EXPECT_NEAR(real(face, "inset"), 4, 1e-9);
+    EXPECT_EQ(scene.find("suitGlyph")->property("text").toString(), QString::fromUtf8("♥"));
+    EXPECT_EQ(scene.find("rank")->property("text").toString(), "10");
+    EXPECT_EQ(scene.find("rank")->property("font").value<QFont>().family(), "DejaVu Serif");
+}
+
+TEST_F(ClubComponents, CardFaceColoursBySuitStyleAndEmphasis) {
+    ClubScene scene({80, 80}, "Item { property alias red: red; property alias black: black\n"
+                              "CardFace { id: red; width: 40; card: ({ rank: 12, suit: \"diamonds\" }) }\n"
+                              "CardFace { id: black; x: 40; width: 40; emphasized: true;"
+                              " card: ({ rank: 14, suit: \"spades\" }) } }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QObject* red = scene.root()->property("red").value<QObject*>();
+    QObject* black = scene.root()->property("black").value<QObject*>();
+    const QColor classicRed = QColor::fromRgbF(0.61f, 0.075f, 0.135f);
+    EXPECT_LE(distance(colour(red, "suitColor"), classicRed), 1);
+    QObject* redPaper = red->findChild<QObject*>("paper");
+    const QColor redBorder =
+        redPaper->property("border").value<QObject*>()->property("color").value<QColor>();
+    EXPECT_LE(distance(redBorder, classicRed), 1);
+    EXPECT_NEAR(redBorder.alphaF(), 0.2, 0.01);
+    QObject* blackBorder = black->findChild<QObject*>("paper")->property("border").value<QObject*>();
+    EXPECT_DOUBLE_EQ(blackBorder->property("width").toDouble(), 2.5);
+    EXPECT_LE(distance(blackBorder->property("color").value<QColor>(), QColor::fromRgbF(0.89f, 0.74f, 0.5f)),
+              1);
+    EXPECT_LE(distance(colour(black, "suitColor"), QColor::fromRgbF(0.075f, 0.09f, 0.09f)), 1);
+
+    // Every face follows the stored style at once; midnight draws black suits in its light ink.
+    AppStorage::shared().setDeckFace("midnight");
+    EXPECT_LE(distance(colour(black, "suitColor"), QColor::fromRgbF(0.97f, 0.87f, 0.65f)), 1);
+    AppStorage::shared().setDeckFace("porcelain");
+    EXPECT_NEAR(real(red, "cornerRadius"), 2.6, 1e-9);
+    EXPECT_EQ(red->findChild<QObject*>("rank")->property("font").value<QFont>().family(), "DejaVu Sans Mono");
+    AppStorage::shared().setDeckFace("no such face");
+    EXPECT_NEAR(real(red, "cornerRadius"), 4.8, 1e-9);
+}
+
+TEST_F(ClubComponents, CardFacePaperShowsInThePicture) {
+    ClubScene scene({180, 130},
+                    "Rectangle { color: \"#203020\"\n"
+                    "Row { x: 10; y: 10; spacing: 10\n"
+                    "CardFace { width: 40; card: ({ rank: 14, suit: \"spades\" }) }\n"
+                    "CardFace { width: 40; card: ({ rank: 10, suit: \"hearts\" }); emphasized: true }\n"
+                    "CardFace { width: 60; card: ({ rank: 12, suit: \"diamonds\" }) } } }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    const QImage image = scene.grabAndKeep("card-faces");
+    ASSERT_FALSE(image.isNull());
+    const QColor paper = QColor::fromRgbF(0.98f, 0.95f, 0.88f);
+    // Right of the rank, above the glyph: plain paper.
+    EXPECT_LE(distance(image.pixelColor(10 + 34, 10 + 6), paper), 3);
+    EXPECT_LE(distance(image.pixelColor(110 + 52, 10 + 8), paper), 3);
+    // The spade is drawn in ink at the card's lower middle.
+    int inked = 0;
+    for (int y = 10 + 28; y < 10 + 50; ++y) {
+        inked += distance(image.pixelColor(10 + 20, y), QColor::fromRgbF(0.075f, 0.09f, 0.09f)) < 40 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 5);
+}
+
+TEST_F(ClubComponents, PortraitWithoutArtworkShowsItsMonogram) {
+    ClubScene scene({120, 120}, "ClubPortrait { member: \"mira\"; size: 96 }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* portrait = scene.root();
+    QObject* monogram = scene.find("monogram");
+    EXPECT_TRUE(monogram->property("visible").toBool());
+    EXPECT_EQ(monogram->property("text").toString(), QString::fromUtf8("М"));
+    EXPECT_NEAR(monogram->property("font").value<QFont>().pixelSize(), 96 * 0.43, 1);
+    EXPECT_FALSE(portrait->property("showsImage").toBool());
+    EXPECT_FALSE(scene.find("badge")->property("shown").toBool());
+    EXPECT_DOUBLE_EQ(portrait->scale(), 1);
+    EXPECT_DOUBLE_EQ(portrait->rotation(), 0);
+    portrait->setProperty("member", "nobody");
+    EXPECT_EQ(monogram->property("text").toString(), QString());
+}
+
+TEST_F(ClubComponents, PortraitReactionsSettleOnTheirEffects) {
+    ClubScene scene({120, 120}, "ClubPortrait { member: \"georgiy\"; size: 96 }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* portrait = scene.root();
+    QObject* badge = scene.find("badge");
+    ASSERT_TRUE(scene.qml().show());
+    portrait->setProperty("reaction", QString::fromUtf8("Радость"));
+    EXPECT_LT(portrait->scale(), 1.1); // still on its way
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(portrait->scale() - 1.1) < 1e-9; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(badge->property("scale").toDouble() - 1) < 1e-9; }, 2000));
+    EXPECT_EQ(portrait->property("shownSymbol").toString(), "sparkle");
+    scene.grabAndKeep("portrait-joy");
+
+    const ReduceMotionOverride reduced(true);
+    portrait->setProperty("reaction", QString::fromUtf8("Досада"));
+    EXPECT_DOUBLE_EQ(portrait->rotation(), -4);
+    EXPECT_DOUBLE_EQ(portrait->scale(), 1);
+    portrait->setProperty("reaction", QString::fromUtf8("Грусть"));
+    EXPECT_DOUBLE_EQ(portrait->opacity(), 0.75);
+    portrait->setProperty("reaction", QString::fromUtf8("Спокойствие"));
+    EXPECT_DOUBLE_EQ(badge->property("opacity").toDouble(), 0);
+    // The leaving badge keeps the symbol it had.
+    EXPECT_EQ(portrait->property("shownSymbol").toString(), "arrow.down");
+}

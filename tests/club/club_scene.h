@@ -1,0 +1,69 @@
+#pragma once
+
+#include "qml_scene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// A QML scene written for one test: the source imports our modules and is loaded from a file.
+class ClubScene {
+public:
+    ClubScene(QSize size, const QString& body)
+        : scene(size) {
+        const QString path = folder.filePath("Scene.qml");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(("import QtQuick\nimport Korvane.Platform\nimport Korvane.Club\n" + body).toUtf8());
+        file.close();
+        loaded = scene.loadUrl(QUrl::fromLocalFile(path));
+    }
+
+    bool loaded = false;
+    QString errors() const { return scene.errors(); }
+    QQuickItem* root() const { return scene.rootItem(); }
+    QmlScene& qml() { return scene; }
+
+    // An item anywhere under the root, by the visual tree (delegates of repeaters included).
+    template <typename T = QQuickItem>
+    T* find(const char* objectName) const {
+        return qobject_cast<T*>(findItem(root(), QString::fromUtf8(objectName)));
+    }
+
+    // Shows the window and makes it the active one, so that its shortcuts answer.
+    bool showActive() {
+        if (!scene.show()) {
+            return false;
+        }
+        scene.window()->requestActivate();
+        return QTest::qWaitForWindowActive(scene.window());
+    }
+
+    // Saves the drawn frame beside the test for a person to look at.
+    QImage grabAndKeep(const QString& name) {
+        const QImage image = scene.grab();
+        QDir().mkpath("artifacts");
+        image.save("artifacts/" + name + ".png");
+        return image;
+    }
+
+private:
+    static QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+        if (item == nullptr || item->objectName() == objectName) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, objectName)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+    QmlScene scene;
+};
