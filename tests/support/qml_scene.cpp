@@ -31,6 +31,12 @@ bool QmlScene::loadUrl(const QUrl& url, const QVariantMap& properties) {
     return create(component, properties);
 }
 
+bool QmlScene::loadData(const QByteArray& qml, const QUrl& url, const QVariantMap& properties) {
+    QQmlComponent component{&qmlEngine};
+    component.setData(qml, url);
+    return create(component, properties);
+}
+
 QQuickItem* QmlScene::rootItem() const {
     if (auto* item = qobject_cast<QQuickItem*>(rootObject.get())) {
         return item;
@@ -39,6 +45,11 @@ QQuickItem* QmlScene::rootItem() const {
 }
 
 bool QmlScene::create(QQmlComponent& component, const QVariantMap& properties) {
+    // Creating from a component with errors crashes in Qt 6.4.
+    if (!component.isReady()) {
+        errorText = component.errorString();
+        return false;
+    }
     rootObject.reset(component.createWithInitialProperties(properties));
     if (rootObject == nullptr) {
         errorText = component.errorString();

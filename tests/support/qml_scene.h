@@ -24,6 +24,8 @@ public:
     // fills the scene, a Window is resized to it.
     bool loadComponent(const QString& module, const QString& type, const QVariantMap& properties = {});
     bool loadUrl(const QUrl& url, const QVariantMap& properties = {});
+    // QML text given by the test; url names it in error messages.
+    bool loadData(const QByteArray& qml, const QUrl& url, const QVariantMap& properties = {});
 
     QQmlEngine& engine() { return qmlEngine; }
     QQuickWindow* window() const { return shownWindow; }

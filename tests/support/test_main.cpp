@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+// Every test program can import Korvane.Platform; korvane_import_qml_plugins() adds the other modules.
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 
 namespace {

@@ -1,0 +1,51 @@
+import QtQuick
+import Korvane.App
+
+// The root view: the lobby from the first frame, the launch splash over it until the splash task
+// hides it. While the splash shows, the lobby takes no input and is hidden from accessibility.
+Item {
+    id: root
+
+    // What lies under the splash (tests put a probe here).
+    property Component lobby: LobbyView {}
+    readonly property alias startupState: startup
+
+    PokerStartupState {
+        id: startup
+    }
+
+    Loader {
+        id: lobbyLayer
+
+        anchors.fill: parent
+        sourceComponent: root.lobby
+        enabled: !startup.showSplash
+        Accessible.ignored: startup.showSplash
+    }
+
+    Loader {
+        id: splashLayer
+
+        anchors.fill: parent
+        z: 1
+        active: startup.splashPresent
+        opacity: startup.showSplash ? 1 : 0
+        sourceComponent: PokerLaunchSplash {
+            takesInput: startup.showSplash
+        }
+
+        Behavior on opacity {
+            enabled: startup.fadeMilliseconds > 0
+
+            NumberAnimation {
+                duration: startup.fadeMilliseconds
+                // The ease-out curve: cubic Bézier (0, 0) (0.58, 1).
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+            }
+        }
+    }
+
+    Component.onCompleted: startup.start()
+    Component.onDestruction: startup.cancel()
+}

@@ -1,0 +1,10 @@
+#include "poker_app.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char* argv[]) {
+    PokerApp::nameApplication();
+    const QGuiApplication application(argc, argv);
+    PokerApp app;
+    return app.run();
+}
