@@ -75,3 +75,7 @@ double ClubMember::hallFigureScale(std::string_view id) {
     }
     return 0.89;
 }
+
+void shuffleClubMembers(std::vector<ClubMember>& members, RandomSource& source) {
+    shuffleElements(std::span<ClubMember>(members), source);
+}

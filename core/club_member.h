@@ -1,5 +1,7 @@
 #pragma once
 
+#include "random_source.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -39,3 +41,6 @@ struct std::hash<ClubMember> {
         return std::hash<std::string>{}(member.id);
     }
 };
+
+// Uniform in-place shuffle of characters, as the table screen draws its opponents.
+void shuffleClubMembers(std::vector<ClubMember>& members, RandomSource& source = systemRandomSource());

@@ -1,4 +1,5 @@
 #include "club_member.h"
+#include "scripted_random_source.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -113,4 +114,23 @@ TEST(ClubMember, LookUpById) {
     EXPECT_FALSE(ClubMember::withID("bot:mira").has_value());
     EXPECT_FALSE(ClubMember::withID("").has_value());
     EXPECT_FALSE(ClubMember::withID("MIRA").has_value());
+}
+
+TEST(ClubMember, ShuffleDrawsOncePerPositionButTheLast) {
+    std::vector<ClubMember> members = ClubMember::roster();
+    ScriptedRandomSource source;
+    source.scriptBelow(27, 28); // the first position takes the last character
+    for (std::int64_t count = 27; count > 1; --count) {
+        source.scriptBelow(0, count);
+    }
+    shuffleClubMembers(members, source);
+    EXPECT_EQ(source.draws(), 27u);
+    EXPECT_EQ(members.front().id, "sever");
+    EXPECT_EQ(members.back().id, "mira");
+    EXPECT_EQ(members[1].id, "georgiy");
+
+    std::vector<ClubMember> single{ClubMember::roster().front()};
+    ScriptedRandomSource untouched;
+    shuffleClubMembers(single, untouched);
+    EXPECT_EQ(untouched.draws(), 0u);
 }
