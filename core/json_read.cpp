@@ -59,6 +59,14 @@ std::int64_t readInt64(const JsonValue& value) {
     throw JsonDecodeError("Expected to decode an integer.");
 }
 
+int readInt(const JsonValue& value) {
+    const std::int64_t number = readInt64(value);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        throw JsonDecodeError("Number does not fit in an int.");
+    }
+    return static_cast<int>(number);
+}
+
 double readDouble(const JsonValue& value) {
     if (!value.is_number()) {
         throw JsonDecodeError("Expected to decode a number.");
@@ -87,6 +95,17 @@ std::int64_t requiredInt64(const JsonValue& object, std::string_view key) {
 std::optional<std::int64_t> optionalInt64(const JsonValue& object, std::string_view key) {
     if (const JsonValue* member = optionalMember(object, key)) {
         return readInt64(*member);
+    }
+    return std::nullopt;
+}
+
+int requiredInt(const JsonValue& object, std::string_view key) {
+    return readInt(requiredMember(object, key));
+}
+
+std::optional<int> optionalInt(const JsonValue& object, std::string_view key) {
+    if (const JsonValue* member = optionalMember(object, key)) {
+        return readInt(*member);
     }
     return std::nullopt;
 }

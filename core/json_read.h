@@ -35,6 +35,8 @@ const JsonValue* optionalMember(const JsonValue& object, std::string_view key);
 
 // An integer number within the signed 64-bit range.
 std::int64_t readInt64(const JsonValue& value);
+// An integer number within the range of int (seat indices and other small counts).
+int readInt(const JsonValue& value);
 // Any JSON number, integer or not.
 double readDouble(const JsonValue& value);
 bool readBool(const JsonValue& value);
@@ -42,6 +44,8 @@ std::string readString(const JsonValue& value);
 
 std::int64_t requiredInt64(const JsonValue& object, std::string_view key);
 std::optional<std::int64_t> optionalInt64(const JsonValue& object, std::string_view key);
+int requiredInt(const JsonValue& object, std::string_view key);
+std::optional<int> optionalInt(const JsonValue& object, std::string_view key);
 bool requiredBool(const JsonValue& object, std::string_view key);
 std::string requiredString(const JsonValue& object, std::string_view key);
 std::optional<std::string> optionalString(const JsonValue& object, std::string_view key);

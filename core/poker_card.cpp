@@ -56,3 +56,19 @@ std::string PokerCard::rankSymbol() const {
         return std::to_string(rank);
     }
 }
+
+JsonValue toJson(PokerSuit suit) {
+    return std::string(rawValue(suit));
+}
+
+JsonValue toJson(const PokerCard& card) {
+    JsonValue object = JsonValue::object();
+    object["rank"] = card.rank;
+    object["suit"] = toJson(card.suit);
+    return object;
+}
+
+template <>
+PokerCard fromJson<PokerCard>(const JsonValue& value) {
+    return PokerCard{requiredInt64(value, "rank"), readEnumeration<PokerSuit>(requiredMember(value, "suit"))};
+}

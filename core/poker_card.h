@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json_read.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,3 +42,10 @@ struct std::hash<PokerCard> {
         return std::hash<std::int64_t>{}(card.rank * 4 + static_cast<std::int64_t>(card.suit));
     }
 };
+
+JsonValue toJson(PokerSuit suit);
+JsonValue toJson(const PokerCard& card);
+
+// {"rank": number, "suit": suit text}; both required.
+template <>
+PokerCard fromJson<PokerCard>(const JsonValue& value);
