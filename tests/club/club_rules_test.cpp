@@ -88,3 +88,12 @@ TEST(ClubText, InsertedValuesAndLocaleIntegers) {
     EXPECT_EQ(groupedInteger(1234567), "1,234,567");
     QLocale::setDefault(previous);
 }
+
+TEST(ClubText, EnglishRaiseKeysHaveRussianTexts) {
+    installClubTranslations();
+    EXPECT_EQ(clubText("Bet"), QString::fromUtf8("Бет"));
+    EXPECT_EQ(clubText("Raise"), QString::fromUtf8("Рейз"));
+    EXPECT_EQ(clubText("Re-raise"), QString::fromUtf8("Ререйз"));
+    EXPECT_EQ(clubText("Korvane Poker"), "Korvane Poker");
+    EXPECT_EQ(clubText("Чек"), QString::fromUtf8("Чек"));
+}
