@@ -15,7 +15,7 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 
 run_suite=(ctest --preset debug --parallel "$(nproc)" --timeout 600)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1600x1000x24" "${run_suite[@]}"
+  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" "${run_suite[@]}"
 else
   "${run_suite[@]}"
 fi

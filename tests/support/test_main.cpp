@@ -10,8 +10,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 // Every test program can import Korvane.Platform; korvane_import_qml_plugins() adds the other modules.
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
@@ -28,12 +32,61 @@ void chooseOffscreenWithoutDisplay() {
     }
 }
 
+// Xvfb resets, refusing connections for a moment, whenever its last client leaves; with test programs
+// starting and ending in parallel one of them could meet that moment and abort. So wait until the display
+// takes a connection and hold it while the application connects.
+class DisplayConnection {
+public:
+    DisplayConnection() {
+        if (!qEnvironmentVariableIsSet("DISPLAY") ||
+            qEnvironmentVariable("QT_QPA_PLATFORM", "xcb") != "xcb") {
+            return;
+        }
+        library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            return;
+        }
+        const auto connect = reinterpret_cast<void* (*)(const char*, int*)>(dlsym(library, "xcb_connect"));
+        const auto hasError = reinterpret_cast<int (*)(void*)>(dlsym(library, "xcb_connection_has_error"));
+        disconnect = reinterpret_cast<void (*)(void*)>(dlsym(library, "xcb_disconnect"));
+        if (connect == nullptr || hasError == nullptr || disconnect == nullptr) {
+            return;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            connection = connect(nullptr, nullptr);
+            if (hasError(connection) == 0) {
+                return;
+            }
+            disconnect(connection);
+            connection = nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+        }
+    }
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+    ~DisplayConnection() {
+        if (connection != nullptr) {
+            disconnect(connection);
+        }
+        if (library != nullptr) {
+            dlclose(library);
+        }
+    }
+
+private:
+    void* library = nullptr;
+    void* connection = nullptr;
+    void (*disconnect)(void*) = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     chooseOffscreenWithoutDisplay();
     QStandardPaths::setTestModeEnabled(true);
+    auto display = std::make_unique<DisplayConnection>();
     QGuiApplication application(argc, argv);
+    display.reset();
     const QTemporaryDir sandbox;
     if (!sandbox.isValid()) {
         return EXIT_FAILURE;
