@@ -59,6 +59,21 @@ std::optional<PokerStreet> fromRawValue<PokerStreet>(std::string_view text) {
     return std::nullopt;
 }
 
+std::size_t deckCardsStillNeeded(PokerStreet street) {
+    switch (street) {
+    case PokerStreet::preflop:
+        return 8;
+    case PokerStreet::flop:
+        return 4;
+    case PokerStreet::turn:
+        return 2;
+    case PokerStreet::river:
+    case PokerStreet::complete:
+        return 0;
+    }
+    return 0;
+}
+
 std::int64_t PokerHand::pot() const {
     std::int64_t total = 0;
     if (street == PokerStreet::complete) {

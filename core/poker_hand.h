@@ -3,8 +3,11 @@
 #include "json_read.h"
 #include "poker_action.h"
 #include "poker_card.h"
+#include "random_source.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +20,10 @@ std::string_view rawValue(PokerStreet street);
 
 template <>
 std::optional<PokerStreet> fromRawValue<PokerStreet>(std::string_view text);
+
+// Cards the rest of the board still takes from the deck, burns included: 8 before the flop, 4 on the flop,
+// 2 on the turn, none later.
+std::size_t deckCardsStillNeeded(PokerStreet street);
 
 struct PokerSeat {
     int id = 0; // always the seat's index in the hand
@@ -71,6 +78,37 @@ struct PokerHand {
     std::optional<std::int64_t> streetRaises;
     std::int64_t lastFullRaise = 0;
 
+    // Stacks and blinds are clamped to this when a hand is made, so no sum of chips can overflow.
+    static constexpr std::int64_t chipCap = std::numeric_limits<std::int64_t>::max() / 20;
+    static constexpr std::size_t maximumSeats = 10;
+
+    // Deals a new hand: one seat per name and stack (at most 10), hole cards dealt, blinds posted and the
+    // first seat to act set, or already complete. A supplied deck lists the cards in dealing order and is
+    // used only when it is an ordering of the full deck; otherwise a full deck is shuffled from source.
+    static PokerHand init(const std::vector<std::string>& names, const std::vector<std::int64_t>& stacks,
+                          int dealer, std::int64_t smallBlind, std::int64_t bigBlind,
+                          const std::optional<std::vector<PokerCard>>& suppliedDeck = std::nullopt,
+                          RandomSource& source = systemRandomSource());
+
+    // The legal moves of the seat to act; absent when no seat is to act.
+    std::optional<PokerOptions> options() const;
+
+    // Plays a move of the seat to act, with every street change, run-out and settlement it leads to.
+    // Returns false and changes nothing for an illegal move, a hand without a seat to act or without its
+    // deck.
+    bool apply(const PokerAction& action);
+
+    // Ends the hand: pots by contribution level, uncalled chips returned, each pot to its best hands.
+    void settle();
+
+    // The computer player's move for the seat to act, from one draw of randomBelow(100); fold when no seat
+    // is to act (and then nothing is drawn). Never allIn.
+    PokerAction botAction(RandomSource& source = systemRandomSource()) const;
+
+    // Whether a hand read back from storage is consistent enough to be played on (or shown, when its deck
+    // is empty).
+    bool isValid() const;
+
     // The chips in the middle: the contributions while the hand runs, the settled pots once complete.
     std::int64_t pot() const;
 
@@ -78,7 +116,25 @@ struct PokerHand {
     std::string_view raiseLabel() const;
 
     friend bool operator==(const PokerHand&, const PokerHand&) = default;
+
+private:
+    int liveSeatCount() const;
+    // The seat n places after seat (clockwise), for n from 1 to the number of seats.
+    int seatAfter(int seat, int places) const;
+    int firstLiveSeatAfter(int seat) const;
+    bool otherSeatCanAct(int seat) const;
+    void commit(int seat, std::int64_t amount);
+    void raise(int seat, std::int64_t total);
+    std::int64_t amountToMatch(int seat) const;
+    bool needsToAct(int seat, int seatsThatCanAct) const;
+    void advance(int afterSeat);
+    void dealToBoard(std::size_t count);
+    void startStreet();
+    bool isPlayable() const;
 };
+
+// Shares an amount among winners in their order: each gets amount / n, the first amount mod n one chip more.
+std::vector<std::pair<int, std::int64_t>> splitPot(std::int64_t amount, const std::vector<int>& winners);
 
 JsonValue toJson(PokerStreet street);
 JsonValue toJson(const PokerSeat& seat);
