@@ -1,6 +1,5 @@
 #include "poker_tournament_history.h"
 
-#include "club_member.h"
 #include "saturating_arithmetic.h"
 
 #include <algorithm>
@@ -156,13 +155,15 @@ void PokerTournamentHistory::setChangeObserver(std::function<void()> observer) {
 }
 
 std::string tournamentDisplayName(const std::string& id, const std::string& name, bool isComputer) {
+    const auto character = tournamentDisplayCharacter(id, isComputer);
+    return character ? character->nameResource : name;
+}
+
+std::optional<ClubMember> tournamentDisplayCharacter(const std::string& id, bool isComputer) {
     if (!isComputer || !(id.starts_with("bot:") || id.starts_with("bot-"))) {
-        return name;
+        return std::nullopt;
     }
-    if (const auto member = ClubMember::withID(std::string_view(id).substr(4))) {
-        return member->nameResource;
-    }
-    return name;
+    return ClubMember::withID(std::string_view(id).substr(4));
 }
 
 std::string tournamentResultFileName(const Uuid& id) {

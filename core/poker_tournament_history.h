@@ -1,5 +1,6 @@
 #pragma once
 
+#include "club_member.h"
 #include "key_value_store.h"
 #include "poker_tournament_result.h"
 #include "storage_folder.h"
@@ -63,6 +64,9 @@ private:
 // The name shown for a participant: a computer participant whose id is "bot:" or "bot-" and a character id
 // goes by the character's name (its string-table key), anyone else by the stored name.
 std::string tournamentDisplayName(const std::string& id, const std::string& name, bool isComputer);
+
+// The character a participant is shown as, if any: what tournamentDisplayName takes the name from.
+std::optional<ClubMember> tournamentDisplayCharacter(const std::string& id, bool isComputer);
 
 // The file that holds a result: its id in upper case followed by ".json".
 std::string tournamentResultFileName(const Uuid& id);
