@@ -28,8 +28,8 @@ View3D {
         rotation: view.scene.cameraRotation
         clipNear: 0.1
         clipFar: 40
-        horizontalMagnification: view.height / (2 * view.scene.orthographicScale)
-        verticalMagnification: view.height / (2 * view.scene.orthographicScale)
+        horizontalMagnification: Math.max(view.height, 1) / (2 * view.scene.orthographicScale)
+        verticalMagnification: Math.max(view.height, 1) / (2 * view.scene.orthographicScale)
     }
 
     DirectionalLight {
