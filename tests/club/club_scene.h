@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <vector>
 
 // A QML scene written for one test: the source imports our modules and is loaded from a file.
 class ClubScene {
@@ -32,6 +33,13 @@ public:
     template <typename T = QQuickItem>
     T* find(const char* objectName) const {
         return qobject_cast<T*>(findItem(root(), QString::fromUtf8(objectName)));
+    }
+
+    // Every item of that name under the root, by the visual tree.
+    std::vector<QQuickItem*> findAll(const char* objectName) const {
+        std::vector<QQuickItem*> found;
+        collect(root(), QString::fromUtf8(objectName), found);
+        return found;
     }
 
     // Shows the window and makes it the active one, so that its shortcuts answer.
@@ -62,6 +70,15 @@ private:
             }
         }
         return nullptr;
+    }
+
+    static void collect(QQuickItem* item, const QString& objectName, std::vector<QQuickItem*>& found) {
+        if (item->objectName() == objectName) {
+            found.push_back(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collect(child, objectName, found);
+        }
     }
 
     QTemporaryDir folder;

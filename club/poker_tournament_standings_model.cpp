@@ -1,0 +1,91 @@
+#include "poker_tournament_standings_model.h"
+
+#include "club_text.h"
+#include "poker_tournament_history.h"
+
+#include <QVariantMap>
+
+QString standingDisplayName(const PokerTournamentResult::Standing& standing) {
+    const std::string shown = tournamentDisplayName(standing.id, standing.name, standing.isComputer);
+    // A character's name comes back as its string-table key; a stored name is shown as it is.
+    return shown == standing.name ? QString::fromStdString(shown) : clubText(QString::fromStdString(shown));
+}
+
+std::optional<PokerTournamentStandingsHeader> standingsHeader(const PokerTournamentResult& result,
+                                                              bool storageError, PokerOnlineTableKind kind) {
+    const std::optional<PokerTournamentResult::Standing> winner = result.winner();
+    if (!winner) {
+        return std::nullopt;
+    }
+    const bool tournament = kind == PokerOnlineTableKind::tournament;
+    return PokerTournamentStandingsHeader{
+        tournament ? QStringLiteral("trophy.fill") : QStringLiteral("suit.spade.fill"),
+        clubText(tournament ? QStringLiteral("Победитель турнира") : QStringLiteral("Итоги партии")),
+        standingDisplayName(*winner),
+        clubText(QStringLiteral("%1 фишек · Сыграно раздач %2"),
+                 {groupedInteger(winner->stack), groupedInteger(result.hands)}),
+        storageError,
+    };
+}
+
+static QString wonText(std::int64_t chips) {
+    return chips == 0 ? QStringLiteral("0") : QStringLiteral("+") + groupedInteger(chips);
+}
+
+static QString lostText(std::int64_t chips) {
+    return chips == 0 ? QStringLiteral("0") : QStringLiteral("\u2212") + groupedInteger(chips);
+}
+
+std::vector<PokerTournamentStandingsRow> standingsRows(const PokerTournamentResult& result,
+                                                       const QString& playerID) {
+    std::vector<PokerTournamentStandingsRow> rows;
+    for (const PokerTournamentResult::Standing& standing : result.standings) {
+        const QString id = QString::fromStdString(standing.id);
+        rows.push_back({id, groupedInteger(standing.place), standingDisplayName(standing), id == playerID,
+                        wonText(standing.chipsWon), lostText(standing.chipsLost), standing.place == 1});
+    }
+    return rows;
+}
+
+void PokerTournamentStandingsModel::setResult(const PokerTournamentResult& value) {
+    result = value;
+    rebuild();
+}
+
+void PokerTournamentStandingsModel::setKind(PokerOnlineTableKind value) {
+    kind = value;
+    rebuild();
+}
+
+void PokerTournamentStandingsModel::setPlayerID(const QString& value) {
+    player = value;
+    rebuild();
+}
+
+void PokerTournamentStandingsModel::setStorageError(bool value) {
+    storageFailed = value;
+    rebuild();
+}
+
+QString PokerTournamentStandingsModel::kindName() const {
+    return kind == PokerOnlineTableKind::tournament ? QStringLiteral("tournament") : QStringLiteral("game");
+}
+
+void PokerTournamentStandingsModel::setKindName(const QString& value) {
+    setKind(value == QLatin1String("game") ? PokerOnlineTableKind::game : PokerOnlineTableKind::tournament);
+}
+
+void PokerTournamentStandingsModel::rebuild() {
+    header = standingsHeader(result, storageFailed, kind);
+    rowValues.clear();
+    for (const PokerTournamentStandingsRow& row : standingsRows(result, player)) {
+        rowValues.append(QVariantMap{{QStringLiteral("id"), row.id},
+                                     {QStringLiteral("place"), row.place},
+                                     {QStringLiteral("name"), row.name},
+                                     {QStringLiteral("isPlayer"), row.isPlayer},
+                                     {QStringLiteral("won"), row.won},
+                                     {QStringLiteral("lost"), row.lost},
+                                     {QStringLiteral("isWinner"), row.isWinner}});
+    }
+    emit changed();
+}
