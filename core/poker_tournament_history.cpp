@@ -1,5 +1,6 @@
 #include "poker_tournament_history.h"
 
+#include "poker_hand.h"
 #include "saturating_arithmetic.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 #include <utility>
 
 namespace {
-
-// The largest stack a hand takes; no tournament can hand out more in one standing.
-constexpr std::int64_t chipCap = std::numeric_limits<std::int64_t>::max() / 20;
 
 std::string profileID(KeyValueStore& storage) {
     if (const auto stored = storage.text(PokerTournamentHistory::profileIDKey)) {
@@ -31,7 +29,7 @@ bool isResultFileName(const std::string& name) {
 bool holdsPossibleAmounts(const PokerTournamentResult& result) {
     const auto places = static_cast<std::int64_t>(result.standings.size());
     return std::all_of(result.standings.begin(), result.standings.end(), [places](const auto& standing) {
-        const auto isAmount = [](std::int64_t amount) { return amount >= 0 && amount <= chipCap; };
+        const auto isAmount = [](std::int64_t amount) { return amount >= 0 && amount <= PokerHand::chipCap; };
         return standing.place >= 1 && standing.place <= places && isAmount(standing.stack) &&
                isAmount(standing.chipsWon) && isAmount(standing.chipsLost);
     });

@@ -206,3 +206,63 @@ TEST(PokerTournament, StoredFormInFieldOrder) {
         R"({"hands":0,"extra":true,"tableNumber":null,"players":[],"id":"3f2504e0-4f89-41d3-9a0c-0305e82c3301"})"));
     EXPECT_FALSE(lenient.tableNumber.has_value());
 }
+
+namespace {
+
+// A repeatable stream of words, so that whole tournaments play the same way on every run.
+class SplitMixSource final : public RandomSource {
+public:
+    explicit SplitMixSource(std::uint64_t seed)
+        : state(seed) {}
+    std::uint64_t nextWord() override {
+        std::uint64_t word = (state += 0x9E3779B97F4A7C15u);
+        word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9u;
+        word = (word ^ (word >> 27)) * 0x94D049BB133111EBu;
+        return word ^ (word >> 31);
+    }
+
+private:
+    std::uint64_t state;
+};
+
+} // namespace
+
+TEST(PokerTournament, WholeTournamentsPlayedByTheEngineKeepEveryChip) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SplitMixSource source(seed);
+        auto bookkeeping =
+            tournament({{"me", 500}, {"bot:mira", 500}, {"bot:oskar", 500}, {"bot:taya", 500}});
+        std::vector<std::int64_t> stacks(4, 500);
+        std::optional<PokerTournamentResult> result;
+        int dealer = 0;
+        for (std::int64_t number = 1; !result && number <= 5000; ++number) {
+            // Blinds double every four hands, as at a tournament table.
+            const std::int64_t smallBlind = std::int64_t{5} << std::min<std::int64_t>((number - 1) / 4, 7);
+            auto hand = PokerHand::init({"me", "Мира", "Оскар", "Тая"}, stacks, dealer, smallBlind,
+                                        smallBlind * 2, std::nullopt, source);
+            while (hand.actor) {
+                ASSERT_TRUE(hand.apply(hand.botAction(source)));
+            }
+            for (std::size_t seat = 0; seat < stacks.size(); ++seat) {
+                stacks[seat] = hand.seats[seat].stack;
+            }
+            result = bookkeeping.recordHand(hand, number, fixedClock());
+            do {
+                dealer = (dealer + 1) % 4;
+            } while (stacks[static_cast<std::size_t>(dealer)] == 0);
+        }
+        ASSERT_TRUE(result) << seed;
+        EXPECT_EQ(result->hands, bookkeeping.hands);
+        ASSERT_EQ(result->standings.size(), 4u);
+        EXPECT_EQ(result->winner()->stack, 2000) << seed;
+        EXPECT_EQ(result->standings[0].place, 1);
+        for (std::size_t position = 1; position < 4; ++position) {
+            EXPECT_GE(result->standings[position].place, 2) << seed;
+            EXPECT_LE(result->standings[position].place, 4) << seed;
+            EXPECT_GE(result->standings[position].place, result->standings[position - 1].place) << seed;
+        }
+        for (const auto& standing : result->standings) {
+            EXPECT_EQ(standing.chipsWon - standing.chipsLost, standing.stack - 500) << seed << standing.id;
+        }
+    }
+}
