@@ -38,6 +38,7 @@ public:
     // True while a result could not be written (it is tried again by the next record), and after any file
     // of the folder could not be read at load.
     bool storageError() const { return storageError_; }
+    const StorageFolder& outbox() const { return outbox_; }
 
     // Adds a new result at the front and writes its file once; results whose files could not be written
     // before are written first.

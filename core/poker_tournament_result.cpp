@@ -65,3 +65,8 @@ PokerTournamentResult tournamentResultFromJson(const JsonValue& value, JsonDateF
         .tableNumber = optionalInt64(value, "tableNumber"),
     };
 }
+
+template <>
+PokerTournamentResult fromJson<PokerTournamentResult>(const JsonValue& value) {
+    return tournamentResultFromJson(value, JsonDateForm::secondsSince2001);
+}

@@ -37,10 +37,15 @@ struct PokerTournamentResult {
 };
 
 JsonValue toJson(const PokerTournamentResult::Standing& standing);
-JsonValue toJson(const PokerTournamentResult& result, JsonDateForm form);
+// The history files take the ISO form; the saved game and the online packets the seconds since 2001.
+JsonValue toJson(const PokerTournamentResult& result, JsonDateForm form = JsonDateForm::secondsSince2001);
 
 template <>
 PokerTournamentResult::Standing fromJson<PokerTournamentResult::Standing>(const JsonValue& value);
 
 // Throws JsonDecodeError for undecodable input.
 PokerTournamentResult tournamentResultFromJson(const JsonValue& value, JsonDateForm form);
+
+// The form with seconds since 2001, as the saved game and the online packets hold it.
+template <>
+PokerTournamentResult fromJson<PokerTournamentResult>(const JsonValue& value);

@@ -57,6 +57,10 @@ TEST(PokerTournamentResult, SecondsSince2001FormKeepsTheFraction) {
     ASSERT_TRUE(json["finishedAt"].is_number_float());
     EXPECT_EQ(json["finishedAt"].get<double>(), 799353000.25);
     EXPECT_EQ(tournamentResultFromJson(json, JsonDateForm::secondsSince2001), result);
+    EXPECT_EQ(toJson(result), json) << "the saved game's form is the default";
+    EXPECT_EQ(fromJson<PokerTournamentResult>(json), result);
+    const auto results = readArray<PokerTournamentResult>(JsonValue::array({json, json}));
+    EXPECT_EQ(results.size(), 2u);
     EXPECT_THROW(decoded(sampleISOText, JsonDateForm::secondsSince2001), JsonDecodeError);
     EXPECT_THROW(tournamentResultFromJson(json, JsonDateForm::iso8601), JsonDecodeError);
 }
