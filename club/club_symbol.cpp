@@ -5,8 +5,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -141,12 +144,285 @@ QPainterPath spade() {
     return placement.map(glyph);
 }
 
+QPainterPath circle(QPointF centre, double radius) {
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+QPainterPath ring(QPointF centre, double radius, double width) {
+    return circle(centre, radius + width / 2).subtracted(circle(centre, radius - width / 2));
+}
+
+QPainterPath polyline(std::initializer_list<QPointF> points, double width) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& point : points) {
+        if (first) {
+            path.moveTo(point);
+            first = false;
+        } else {
+            path.lineTo(point);
+        }
+    }
+    return stroked(path, width);
+}
+
+QPainterPath roundedBox(QRectF box, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    return path;
+}
+
+// A filled arrowhead with its tip one unit ahead of a point, along a direction.
+QPainterPath arrowHead(QPointF point, QPointF direction) {
+    const QPointF across(-direction.y(), direction.x());
+    QPainterPath head;
+    head.moveTo(point + direction * 3.2);
+    head.lineTo(point - direction * 1.6 + across * 3.4);
+    head.lineTo(point - direction * 1.6 - across * 3.4);
+    head.closeSubpath();
+    return head;
+}
+
+QPainterPath chevron(bool pointsLeft) {
+    return pointsLeft ? polyline({{15, 4}, {7, 12}, {15, 20}}, 2.6)
+                      : polyline({{9, 4}, {17, 12}, {9, 20}}, 2.6);
+}
+
+QPainterPath chevronLeft() {
+    return chevron(true);
+}
+
+QPainterPath chevronRight() {
+    return chevron(false);
+}
+
+QPainterPath arrowClockwise() {
+    const QRectF bounds(4.5, 4.5, 15, 15);
+    constexpr double start = 135;
+    constexpr double sweep = -290;
+    QPainterPath arc;
+    arc.arcMoveTo(bounds, start);
+    arc.arcTo(bounds, start, sweep);
+    const double end = (start + sweep) * std::numbers::pi / 180;
+    const QPointF tip = arc.currentPosition();
+    const QPointF direction(std::sin(end), std::cos(end));
+    return stroked(arc, 2).united(arrowHead(tip, direction));
+}
+
+QPainterPath arrowTriangleBranch() {
+    QPainterPath stem =
+        polyline({{12, 21.5}, {12, 12.5}, {6.5, 6.5}}, 2).united(polyline({{12, 12.5}, {17.5, 6.5}}, 2));
+    const double diagonal = std::sqrt(0.5);
+    stem = stem.united(arrowHead({6.2, 6.2}, {-diagonal, -diagonal}));
+    return stem.united(arrowHead({17.8, 6.2}, {diagonal, -diagonal}));
+}
+
+QPainterPath bookClosed() {
+    return roundedBox({5, 2.5, 14, 19}, 2).subtracted(roundedBox({8, 2.5, 1.4, 19}, 0.2));
+}
+
+QPainterPath bookOpen() {
+    QPainterPath left;
+    left.moveTo(1.5, 5.5);
+    left.quadTo(7, 4.5, 11.2, 7);
+    left.lineTo(11.2, 20.5);
+    left.quadTo(7, 18, 1.5, 19);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(22.5, 5.5);
+    right.quadTo(17, 4.5, 12.8, 7);
+    right.lineTo(12.8, 20.5);
+    right.quadTo(17, 18, 22.5, 19);
+    right.closeSubpath();
+    return left.united(right);
+}
+
+QPainterPath checkmarkCircle() {
+    return ring({12, 12}, 9.5, 1.8).united(polyline({{7.5, 12.5}, {10.5, 15.5}, {16.5, 8.5}}, 2.2));
+}
+
+QPainterPath circleCircle() {
+    return ring({12, 12}, 9.5, 1.8).united(circle({12, 12}, 5));
+}
+
+QPainterPath circleFill() {
+    return circle({12, 12}, 10);
+}
+
+QPainterPath circleHexagonGrid() {
+    QPainterPath dots = circle({12, 12}, 10);
+    for (int index = 0; index < 6; ++index) {
+        const double angle = index * std::numbers::pi / 3;
+        dots = dots.subtracted(circle({12 + 5.6 * std::cos(angle), 12 + 5.6 * std::sin(angle)}, 1.6));
+    }
+    return dots.subtracted(circle({12, 12}, 1.6));
+}
+
+QPainterPath clock() {
+    return ring({12, 12}, 9.5, 1.8).united(polyline({{12, 6.5}, {12, 12}, {16, 14.5}}, 1.8));
+}
+
+QPainterPath cpu() {
+    QPainterPath chip = roundedBox({5.5, 5.5, 13, 13}, 2).subtracted(roundedBox({7.3, 7.3, 9.4, 9.4}, 1));
+    chip = chip.united(roundedBox({9.5, 9.5, 5, 5}, 0.8));
+    for (double along : {9.0, 12.0, 15.0}) {
+        chip = chip.united(polyline({{along, 2.5}, {along, 5.5}}, 1.4))
+                   .united(polyline({{along, 18.5}, {along, 21.5}}, 1.4));
+        chip = chip.united(polyline({{2.5, along}, {5.5, along}}, 1.4))
+                   .united(polyline({{18.5, along}, {21.5, along}}, 1.4));
+    }
+    return chip;
+}
+
+QPainterPath eye() {
+    QPainterPath outline;
+    outline.moveTo(1.5, 12);
+    outline.quadTo(12, 1, 22.5, 12);
+    outline.quadTo(12, 23, 1.5, 12);
+    outline.closeSubpath();
+    return stroked(outline, 1.8).united(circle({12, 12}, 3.6));
+}
+
+QPainterPath gearShape() {
+    QPainterPath gear = circle({12, 12}, 7);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        QTransform turn;
+        turn.translate(12, 12);
+        turn.rotate(tooth * 45.0);
+        QPainterPath block;
+        block.addRoundedRect(QRectF(-1.9, -10.5, 3.8, 5), 0.8, 0.8);
+        gear = gear.united(turn.map(block));
+    }
+    return gear.subtracted(circle({12, 12}, 3));
+}
+
+QPainterPath handRaised() {
+    QPainterPath hand = roundedBox({6, 10.5, 12, 11.5}, 4);
+    const double fingerTops[] = {4.5, 2.5, 3, 5};
+    for (int finger = 0; finger < 4; ++finger) {
+        hand = hand.united(
+            roundedBox({6 + finger * 3.05, fingerTops[finger], 2.6, 14 - fingerTops[finger]}, 1.3));
+    }
+    QTransform thumbTurn;
+    thumbTurn.translate(6.5, 15.5);
+    thumbTurn.rotate(-35);
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(-1.4, -6.5, 2.8, 7.5), 1.4, 1.4);
+    return hand.united(thumbTurn.map(thumb));
+}
+
+QPainterPath lightbulb() {
+    QPainterPath bulb = ring({12, 9.5}, 6.5, 1.8);
+    bulb = bulb.united(polyline({{9.5, 14.5}, {9.5, 17}}, 1.8))
+               .united(polyline({{14.5, 14.5}, {14.5, 17}}, 1.8));
+    return bulb.united(polyline({{9, 18}, {15, 18}}, 1.8)).united(polyline({{10, 21}, {14, 21}}, 1.8));
+}
+
+QPainterPath pauseFill() {
+    return roundedBox({6, 4, 4.5, 16}, 1.2).united(roundedBox({13.5, 4, 4.5, 16}, 1.2));
+}
+
+QPainterPath playFill() {
+    QPainterPath triangle;
+    triangle.moveTo(7, 4);
+    triangle.lineTo(19.5, 12);
+    triangle.lineTo(7, 20);
+    triangle.closeSubpath();
+    return triangle.united(stroked(triangle, 1.2));
+}
+
+// A head and shoulders filling a box, the shoulders cut level at its bottom.
+QPainterPath person(QRectF box) {
+    const double unit = box.width() / 16;
+    QPainterPath head = circle({box.center().x(), box.top() + 4.5 * unit}, 4.2 * unit);
+    QPainterPath shoulders;
+    shoulders.addEllipse(QRectF(box.left(), box.top() + 10.5 * unit, box.width(), 14 * unit));
+    QPainterPath level;
+    level.addRect(QRectF(box.left(), box.top(), box.width(), 18 * unit));
+    return head.united(shoulders.intersected(level));
+}
+
+QPainterPath personFill() {
+    return person({4, 3, 16, 18});
+}
+
+QPainterPath personTwo() {
+    const QPainterPath front = person({1, 5, 14, 15.75});
+    QPainterPath back = person({10, 3, 12, 13.5});
+    return back.subtracted(stroked(front, 2.4).united(front)).united(front);
+}
+
+QPainterPath personThree() {
+    const QPainterPath front = person({6, 6, 12, 13.5});
+    QPainterPath sides = person({0.5, 4, 9, 10.125}).united(person({14.5, 4, 9, 10.125}));
+    return sides.subtracted(stroked(front, 2.4).united(front)).united(front);
+}
+
+QPainterPath personBadgePlus() {
+    return person({1, 4, 14, 15.75})
+        .united(polyline({{19, 6}, {19, 14}}, 2))
+        .united(polyline({{15, 10}, {23, 10}}, 2));
+}
+
+QPainterPath personCropCircle() {
+    const QPainterPath inside = circle({12, 12}, 8.6);
+    return ring({12, 12}, 9.6, 1.6).united(person({5.5, 5, 13, 14.6}).intersected(inside));
+}
+
+QPainterPath plusCircle() {
+    return ring({12, 12}, 9.5, 1.8)
+        .united(polyline({{12, 7}, {12, 17}}, 2))
+        .united(polyline({{7, 12}, {17, 12}}, 2));
+}
+
+QPainterPath spadeOutline() {
+    return stroked(spade(), 1.5);
+}
+
+QPainterPath trophyOutline() {
+    return stroked(trophy(), 1.5);
+}
+
 const std::map<QString, std::function<QPainterPath()>>& outlines() {
     static const std::map<QString, std::function<QPainterPath()>> table{
-        {QStringLiteral("sparkle"), sparkle},           {QStringLiteral("sparkles"), sparkles},
-        {QStringLiteral("arrow.down"), arrowDown},      {QStringLiteral("waveform.path"), waveformPath},
-        {QStringLiteral("theatermasks"), theaterMasks}, {QStringLiteral("xmark"), xmark},
-        {QStringLiteral("trophy.fill"), trophy},        {QStringLiteral("suit.spade.fill"), spade},
+        {QStringLiteral("sparkle"), sparkle},
+        {QStringLiteral("sparkles"), sparkles},
+        {QStringLiteral("arrow.down"), arrowDown},
+        {QStringLiteral("waveform.path"), waveformPath},
+        {QStringLiteral("theatermasks"), theaterMasks},
+        {QStringLiteral("xmark"), xmark},
+        {QStringLiteral("trophy.fill"), trophy},
+        {QStringLiteral("suit.spade.fill"), spade},
+        {QStringLiteral("suit.spade"), spadeOutline},
+        {QStringLiteral("trophy"), trophyOutline},
+        {QStringLiteral("chevron.left"), chevronLeft},
+        {QStringLiteral("chevron.backward"), chevronLeft},
+        {QStringLiteral("chevron.right"), chevronRight},
+        {QStringLiteral("chevron.forward"), chevronRight},
+        {QStringLiteral("arrow.clockwise"), arrowClockwise},
+        {QStringLiteral("arrow.triangle.branch"), arrowTriangleBranch},
+        {QStringLiteral("book"), bookOpen},
+        {QStringLiteral("book.closed"), bookClosed},
+        {QStringLiteral("checkmark.circle"), checkmarkCircle},
+        {QStringLiteral("circle.circle"), circleCircle},
+        {QStringLiteral("circle.fill"), circleFill},
+        {QStringLiteral("circle.hexagongrid"), circleHexagonGrid},
+        {QStringLiteral("clock"), clock},
+        {QStringLiteral("cpu"), cpu},
+        {QStringLiteral("eye"), eye},
+        {QStringLiteral("gearshape"), gearShape},
+        {QStringLiteral("hand.raised"), handRaised},
+        {QStringLiteral("lightbulb"), lightbulb},
+        {QStringLiteral("pause.fill"), pauseFill},
+        {QStringLiteral("play.fill"), playFill},
+        {QStringLiteral("person.fill"), personFill},
+        {QStringLiteral("person.2"), personTwo},
+        {QStringLiteral("person.3"), personThree},
+        {QStringLiteral("person.badge.plus"), personBadgePlus},
+        {QStringLiteral("person.crop.circle"), personCropCircle},
+        {QStringLiteral("plus.circle"), plusCircle},
     };
     return table;
 }
@@ -183,6 +459,14 @@ bool ClubSymbol::known() const {
 QPainterPath ClubSymbol::outline(const QString& name) {
     const auto found = outlines().find(name);
     return found == outlines().end() ? QPainterPath() : found->second();
+}
+
+QStringList ClubSymbol::names() {
+    QStringList all;
+    for (const auto& entry : outlines()) {
+        all.append(entry.first);
+    }
+    return all;
 }
 
 void ClubSymbol::paint(QPainter* painter) {

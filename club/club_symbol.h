@@ -3,11 +3,12 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QQuickPaintedItem>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// Our own pictures for the system symbols the views name ("sparkle", "sparkles", "arrow.down",
-// "waveform.path", "theatermasks", "xmark", "trophy.fill", "suit.spade.fill"), drawn on a
-// 24-point grid and scaled to the item. An unknown name draws nothing.
+// Our own pictures for the system symbols the views name ("sparkle", "xmark", "trophy.fill",
+// "person.fill", "chevron.left" ...; see names()), drawn on a 24-point grid and scaled to the item.
+// An unknown name draws nothing.
 class ClubSymbol : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +29,7 @@ public:
 
     // The filled outline of a symbol on the 24 x 24 grid; empty for an unknown name.
     static QPainterPath outline(const QString& name);
+    static QStringList names();
 
 signals:
     void nameChanged();

@@ -63,12 +63,28 @@ TEST(ClubPortraitLook, MonogramFromTheNameOrTheFallback) {
     EXPECT_EQ(look.monogram("ded-sneg"), QString::fromUtf8("Д"));
 }
 
-TEST(ClubSymbol, EverySymbolTheViewsNameIsDrawn) {
-    for (const char* name : {"sparkle", "sparkles", "arrow.down", "waveform.path", "theatermasks", "xmark",
-                             "trophy.fill", "suit.spade.fill"}) {
-        const QRectF bounds = ClubSymbol::outline(name).boundingRect();
-        EXPECT_GT(bounds.width(), 8) << name;
-        EXPECT_TRUE(QRectF(0, 0, 24, 24).adjusted(-1, -1, 1, 1).contains(bounds)) << name;
+TEST(ClubSymbol, EverySymbolTheViewsNameIsDrawnInsideItsGrid) {
+    const QStringList named{"sparkle",      "sparkles",    "arrow.down",  "waveform.path",
+                            "theatermasks", "xmark",       "trophy.fill", "suit.spade.fill",
+                            "chevron.left", "person.fill", "pause.fill"};
+    for (const QString& name : named) {
+        EXPECT_TRUE(ClubSymbol::names().contains(name)) << name.toStdString();
+    }
+    for (const QString& name : ClubSymbol::names()) {
+        const QPainterPath outline = ClubSymbol::outline(name);
+        const QRectF bounds = outline.boundingRect();
+        EXPECT_GT(bounds.width(), 8) << name.toStdString();
+        EXPECT_GT(bounds.height(), 8) << name.toStdString();
+        EXPECT_TRUE(QRectF(0, 0, 24, 24).adjusted(-1, -1, 1, 1).contains(bounds)) << name.toStdString();
+        // Ink covers a fair part of the grid, but never all of it.
+        int inked = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                inked += outline.contains(QPointF(x + 0.5, y + 0.5)) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 20) << name.toStdString();
+        EXPECT_LT(inked, 500) << name.toStdString();
     }
     EXPECT_TRUE(ClubSymbol::outline("heart.fill").isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -14,8 +15,12 @@
 // A QML scene written for one test: the source imports our modules and is loaded from a file.
 class ClubScene {
 public:
-    ClubScene(QSize size, const QString& body)
+    // Context properties are visible to the scene by name.
+    ClubScene(QSize size, const QString& body, const QVariantMap& context = {})
         : scene(size) {
+        for (auto entry = context.begin(); entry != context.end(); ++entry) {
+            scene.engine().rootContext()->setContextProperty(entry.key(), entry.value());
+        }
         const QString path = folder.filePath("Scene.qml");
         QFile file(path);
         file.open(QIODevice::WriteOnly);

@@ -1,5 +1,6 @@
 #include "app_storage.h"
 #include "club_scene.h"
+#include "club_symbol.h"
 #include "reduce_motion_override.h"
 
 #include <QPainter>
@@ -85,4 +86,24 @@ TEST(ClubSheets, ButtonsAndWordmarkAtTwoSizes) {
     ASSERT_FALSE(image.isNull());
     // The prominent button's face is light gold near its top.
     EXPECT_GT(qGray(image.pixel(30, 16)), 160);
+}
+
+TEST(ClubSheets, EverySymbol) {
+    ClubScene scene({640, 200}, R"(Rectangle { color: ClubPalette.clubInk
+        Flow { anchors.fill: parent; anchors.margins: 8; spacing: 12
+            Repeater { model: symbolNames
+                Column { required property string modelData; spacing: 2
+                    ClubSymbol { width: 28; height: 28; name: parent.modelData; color: ClubPalette.clubGold }
+                    ClubSymbol { width: 14; height: 14; name: parent.modelData; color: ClubPalette.clubIvory } } } } })",
+                    {{"symbolNames", ClubSymbol::names()}});
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    const QImage image = scene.grabAndKeep("symbols");
+    ASSERT_FALSE(image.isNull());
+    int gold = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            gold += distance(image.pixelColor(x, y), QColor::fromRgbF(0.89f, 0.74f, 0.5f)) < 30 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 30 * ClubSymbol::names().size());
 }
