@@ -291,7 +291,13 @@ ClubAction::Ref ClubAction::removeFromParent() {
 }
 
 double clubEaseOut(double progress) {
-    const double x = std::clamp(progress, 0.0, 1.0);
+    if (!(progress > 0)) {
+        return 0;
+    }
+    if (progress >= 1) {
+        return 1;
+    }
+    const double x = progress;
     // Solve x(t) = x on the curve's x polynomial by bisection (monotonic), then read y(t).
     double low = 0;
     double high = 1;
