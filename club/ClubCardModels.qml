@@ -13,12 +13,23 @@ Node {
         scene: cards.scene
     }
 
+    ClubCardBackTexture {
+        id: back
+        style: cards.scene.cardBackStyle
+    }
+
+    Texture {
+        id: backImage
+        textureData: back
+    }
+
     Model {
         geometry: ClubBoxGeometry { width: 0.4; height: 0.017; length: 0.57; chamferRadius: 0.007; faces: ClubBoxGeometry.Faces.caps }
         instancing: flyingCards
         castsShadows: false
         materials: PrincipledMaterial {
-            baseColor: Qt.rgba(0.25, 0.042, 0.08, 1)
+            baseColor: back.hasImage ? "white" : Qt.rgba(0.25, 0.042, 0.08, 1)
+            baseColorMap: back.hasImage ? backImage : null
             roughness: 0.65
             metalness: 0
             alphaMode: PrincipledMaterial.Blend

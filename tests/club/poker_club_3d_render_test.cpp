@@ -1,0 +1,172 @@
+#include "club_scene.h"
+#include "club_scene_set.h"
+#include "shared_manual_scheduler.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+// The 3D club drawn for real (Xvfb, software OpenGL): where chips land on the view, what the felt and
+// the transparent mode show. Time stands still on a manual scheduler unless a test moves it.
+namespace {
+
+constexpr QColor plainFelt{30, 74, 48};
+
+QString clubScene(bool effectsOnly, const QString& extra = {}) {
+    return QStringLiteral(
+               "Rectangle {\n color: '%1'\n PokerClub3D {\n objectName: 'club'\n anchors.fill: parent\n"
+               " effectsOnly: %2\n %3\n }\n}\n")
+        .arg(plainFelt.name(), effectsOnly ? QStringLiteral("true") : QStringLiteral("false"), extra);
+}
+
+QVariantMap point(double x, double y) {
+    return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}};
+}
+
+int difference(QRgb left, QRgb right) {
+    return std::abs(qRed(left) - qRed(right)) + std::abs(qGreen(left) - qGreen(right)) +
+           std::abs(qBlue(left) - qBlue(right));
+}
+
+// The centre of the pixels near an expected place that differ strongly from a reference picture.
+std::optional<QPointF> blobNear(const QImage& image, const QImage& reference, QPointF expected,
+                                int radius = 30) {
+    double sumX = 0;
+    double sumY = 0;
+    int count = 0;
+    for (int y = std::max(0, int(expected.y()) - radius);
+         y < std::min(image.height(), int(expected.y()) + radius); ++y) {
+        for (int x = std::max(0, int(expected.x()) - radius);
+             x < std::min(image.width(), int(expected.x()) + radius); ++x) {
+            if (difference(image.pixel(x, y), reference.pixel(x, y)) > 150) {
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++count;
+            }
+        }
+    }
+    if (count < 10) {
+        return std::nullopt;
+    }
+    return QPointF(sumX / count, sumY / count);
+}
+
+QColor averageAround(const QImage& image, QPoint centre, int radius = 2) {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int count = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            const QColor color = image.pixelColor(x, y);
+            red += color.red();
+            green += color.green();
+            blue += color.blue();
+            ++count;
+        }
+    }
+    return QColor(red / count, green / count, blue / count);
+}
+
+class ClubRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
+            << "3D draws nothing on the offscreen platform; run under a display (xvfb-run)";
+    }
+
+    SharedManualScheduler scheduler;
+};
+
+TEST_F(ClubRender, AStackStandsAtItsAnchorOfTheView) {
+    const std::vector<QPointF> anchors{{0.3, 0.45}, {0.7, 0.6}, {0.4, 0.65}, {0.62, 0.38}, {0.5, 0.5}};
+    QVariantList seats;
+    for (const QPointF& anchor : anchors) {
+        seats.append(point(anchor.x(), anchor.y()));
+    }
+    const QVariantMap layout{{QStringLiteral("bank"), point(0.5, 0.5)},
+                             {QStringLiteral("seats"), seats},
+                             {QStringLiteral("dealer"), point(0.8, 0.2)},
+                             {QStringLiteral("board"), QVariantList{}}};
+    struct View {
+        bool effectsOnly;
+        QSize size;
+    };
+    for (const View& view : std::vector<View>{{true, {600, 600}},
+                                              {true, {900, 600}},
+                                              {true, {500, 700}},
+                                              {false, {900, 600}},
+                                              {false, {1200, 600}}}) {
+        ClubScene scene(view.size, clubScene(view.effectsOnly));
+        ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+        QQuickItem* club = scene.find("club");
+        club->setProperty("motionLayout", layout);
+        scheduler.runDue();
+        const QImage empty = scene.qml().grab();
+        club->setProperty("seatStacks", QVariantList{1, 1, 1, 1, 1});
+        scheduler.runDue();
+        const QImage stacks = scene.qml().grab();
+        ASSERT_FALSE(stacks.isNull());
+        // A one-chip stack stands in its left column, 0.145 to the left of the anchor.
+        const auto* set = club->property("scene").value<ClubSceneSet*>();
+        const double column =
+            0.145 * set->tableScale().x() * view.size.height() / (2 * set->orthographicScale());
+        for (const QPointF& anchor : anchors) {
+            const QPointF expected(anchor.x() * view.size.width() - column, anchor.y() * view.size.height());
+            const auto found = blobNear(stacks, empty, expected);
+            ASSERT_TRUE(found.has_value())
+                << view.effectsOnly << " " << view.size.width() << " at " << anchor.x();
+            EXPECT_NEAR(found->x(), expected.x(), 2) << view.effectsOnly << " " << view.size.width();
+            EXPECT_NEAR(found->y(), expected.y(), 2) << view.effectsOnly << " " << view.size.width();
+        }
+    }
+}
+
+TEST_F(ClubRender, TheFeltShowsGreenAndTheEffectsOnlyCornerShowsWhatLiesBehind) {
+    ClubScene table({900, 600}, clubScene(false));
+    ASSERT_TRUE(table.loaded) << table.errors().toStdString();
+    const QImage felt = table.grabAndKeep("club-3d-empty-table");
+    const QColor centre = averageAround(felt, {450, 300});
+    EXPECT_GT(centre.green(), centre.red() + 15) << centre.name().toStdString();
+    EXPECT_GT(centre.green(), centre.blue()) << centre.name().toStdString();
+    EXPECT_LT(centre.green(), 140) << centre.name().toStdString();
+    // The corner shows the room, not the felt laid behind the view.
+    EXPECT_GT(difference(felt.pixel(2, 2), plainFelt.rgb()), 40);
+
+    ClubScene effects({900, 600}, clubScene(true));
+    ASSERT_TRUE(effects.loaded);
+    const QImage overFelt = effects.grabAndKeep("club-3d-effects-only-empty");
+    EXPECT_EQ(overFelt.pixelColor(2, 2), plainFelt);
+    EXPECT_EQ(overFelt.pixelColor(450, 300), plainFelt) << "no furniture in effects-only mode";
+}
+
+TEST_F(ClubRender, AfterABetTheChipColourShowsAtThePotsAnchor) {
+    ClubScene scene({900, 600}, clubScene(true));
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* club = scene.find("club");
+    club->setProperty("motionLayout", QVariantMap{{QStringLiteral("bank"), point(0.5, 0.6)},
+                                                  {QStringLiteral("seats"), QVariantList{}},
+                                                  {QStringLiteral("dealer"), point(0.8, 0.2)},
+                                                  {QStringLiteral("board"), QVariantList{}}});
+    scheduler.runDue();
+    ASSERT_TRUE(scene.qml().show());
+    const QVariantMap bet{{QStringLiteral("id"), 1},           {QStringLiteral("seat"), 1},
+                          {QStringLiteral("seatCount"), 5},    {QStringLiteral("amount"), 500},
+                          {QStringLiteral("isPayout"), false}, {QStringLiteral("isAllIn"), false}};
+    club->setProperty("pot", 500);
+    club->setProperty("chipMoves", QVariantList{bet});
+    scheduler.runDue();
+    EXPECT_TRUE(club->property("rendersMotion").toBool());
+    scheduler.advance(std::chrono::milliseconds(200));
+    scene.grabAndKeep("club-3d-bet-in-flight");
+    scheduler.advance(std::chrono::seconds(3));
+    EXPECT_FALSE(club->property("rendersMotion").toBool());
+    const QImage landed = scene.grabAndKeep("club-3d-bet-landed");
+    // The pot's one gold chip stands in the left column, 0.046 of the height above the bank.
+    const QColor chip =
+        averageAround(landed, {static_cast<int>((0.5 - 0.02) * 900), static_cast<int>((0.6 - 0.046) * 600)});
+    EXPECT_GT(chip.red(), 150) << chip.name().toStdString();
+    EXPECT_GT(chip.red(), chip.green() + 30) << chip.name().toStdString();
+    EXPECT_GT(chip.green(), chip.blue() + 30) << chip.name().toStdString();
+}
+
+} // namespace
