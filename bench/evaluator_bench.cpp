@@ -7,13 +7,14 @@
 
 namespace {
 
-// Random seven-card hands drawn beforehand, so that only the evaluator is measured; enough of them that
-// the branch predictor cannot learn the sequence. A power of two, so that stepping through them is a mask.
+// Random seven-card hands drawn beforehand, so that only the evaluator is measured: enough of them that the
+// branch predictor cannot learn the sequence, few enough (460 kB) to stay in the core's own cache, as the
+// hands of a game do. A power of two, so that stepping through them is a mask.
 const std::vector<std::array<PokerCard, 7>>& randomHands() {
     static const std::vector<std::array<PokerCard, 7>> hands = [] {
         std::mt19937_64 random(1);
         std::array<PokerCard, 52> deck = PokerCard::fullDeck();
-        std::vector<std::array<PokerCard, 7>> drawn(std::size_t{1} << 16);
+        std::vector<std::array<PokerCard, 7>> drawn(std::size_t{1} << 12);
         for (auto& hand : drawn) {
             std::ranges::shuffle(deck, random);
             std::ranges::copy_n(deck.begin(), 7, hand.begin());

@@ -53,9 +53,8 @@ std::optional<std::int64_t> straightHigh(const std::array<std::int64_t, 5>& rank
     return std::nullopt;
 }
 
-std::vector<std::int64_t> groupRanks(const std::vector<RankGroup>& groups) {
-    std::vector<std::int64_t> ranks;
-    ranks.reserve(groups.size());
+PokerRank::Kickers groupedKickers(const std::vector<RankGroup>& groups) {
+    PokerRank::Kickers ranks;
     for (const RankGroup& group : groups) {
         ranks.push_back(group.rank);
     }
@@ -75,16 +74,16 @@ PokerRank PokerRank::evaluate(std::span<const PokerCard, 5> cards) {
     const bool flush =
         std::ranges::all_of(cards, [&](const PokerCard& card) { return card.suit == cards[0].suit; });
     const auto straight = straightHigh(ranks, groups.size());
-    const std::vector<std::int64_t> sorted(ranks.begin(), ranks.end());
+    const PokerRank::Kickers sorted{ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]};
 
     if (straight && flush) {
         return {Category::straightFlush, {*straight}};
     }
     if (groups[0].count == 4) {
-        return {Category::fourOfAKind, groupRanks(groups)};
+        return {Category::fourOfAKind, groupedKickers(groups)};
     }
     if (groups[0].count == 3 && groups[1].count == 2) {
-        return {Category::fullHouse, groupRanks(groups)};
+        return {Category::fullHouse, groupedKickers(groups)};
     }
     if (flush) {
         return {Category::flush, sorted};
@@ -93,10 +92,10 @@ PokerRank PokerRank::evaluate(std::span<const PokerCard, 5> cards) {
         return {Category::straight, {*straight}};
     }
     if (groups[0].count == 3) {
-        return {Category::threeOfAKind, groupRanks(groups)};
+        return {Category::threeOfAKind, groupedKickers(groups)};
     }
     if (groups[0].count == 2) {
-        return {groups[1].count == 2 ? Category::twoPair : Category::pair, groupRanks(groups)};
+        return {groups[1].count == 2 ? Category::twoPair : Category::pair, groupedKickers(groups)};
     }
     return {Category::highCard, sorted};
 }
@@ -160,39 +159,44 @@ constexpr std::array<std::uint64_t, 64> cardBits = [] {
     return bits;
 }();
 
-// One pass without branches, unrolled for each of the three sizes. A rank or suit outside the deck leaves
-// bits above bit 3 in `checked` (rank index 13 and above directly or after adding 3, and an index below 0
-// wraps to a huge one); a repeated card leaves fewer bits than cards.
-template <std::size_t size>
-HandMasks readFixed(const PokerCard* cards) {
+// Where the cards of each rank index stand in the input, as bit sets of positions.
+struct CardPositions {
+    std::array<std::uint32_t, 16> byRank{};
+};
+
+// A repeated card shows as fewer bits than cards; the bit counts of the lanes are needed for flushes anyway.
+// `visit` sees each deck card's position, rank index and suit index.
+template <typename Visit>
+[[gnu::always_inline]] inline HandMasks readCards(std::span<const PokerCard> cards, Visit visit) {
     HandMasks masks;
-    std::uint64_t checked = 0;
-    for (std::size_t index = 0; index < size; ++index) {
-        const std::uint64_t rankIndex = static_cast<std::uint64_t>(cards[index].rank) - 2;
-        const auto suitIndex = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cards[index].suit));
-        checked |= rankIndex | (rankIndex + 3) | (suitIndex << 2);
-        masks.cards |= cardBits[(16 * suitIndex + rankIndex) & 63];
+    if (cards.size() < 5 || cards.size() > 7) {
+        return masks;
+    }
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        const std::uint64_t rankIndex = static_cast<std::uint64_t>(cards[position].rank) - 2;
+        const auto suitIndex = static_cast<std::uint32_t>(cards[position].suit);
+        if (rankIndex > 12 || suitIndex > 3) {
+            masks.reading = Reading::outsideDeck;
+            return masks;
+        }
+        masks.cards |= cardBits[suitIndex * 16 + rankIndex];
+        visit(position, rankIndex, suitIndex);
     }
     masks.suitCounts = laneCounts(masks.cards);
-    masks.count = static_cast<int>(size);
+    masks.count = static_cast<int>(cards.size());
     const auto distinct = (masks.suitCounts * 0x0001000100010001u) >> 48;
-    masks.reading = (checked >> 4) != 0 ? Reading::outsideDeck
-                    : distinct != size  ? Reading::refused
-                                        : Reading::deckCards;
+    masks.reading = distinct == cards.size() ? Reading::deckCards : Reading::refused;
     return masks;
 }
 
 HandMasks readMasks(std::span<const PokerCard> cards) {
-    switch (cards.size()) {
-    case 5:
-        return readFixed<5>(cards.data());
-    case 6:
-        return readFixed<6>(cards.data());
-    case 7:
-        return readFixed<7>(cards.data());
-    default:
-        return {};
-    }
+    return readCards(cards, [](std::size_t, std::uint64_t, std::uint32_t) {});
+}
+
+HandMasks readMasks(std::span<const PokerCard> cards, CardPositions& positions) {
+    return readCards(cards, [&](std::size_t position, std::uint64_t rankIndex, std::uint32_t) {
+        positions.byRank[rankIndex] |= 1u << position;
+    });
 }
 
 std::uint32_t lane(std::uint64_t cards, int suit) {
@@ -309,66 +313,104 @@ std::uint32_t secondaryRanks(PokerRank::Strength strength) {
     return strength.value & laneBits;
 }
 
-// How many cards of each rank a selection of this strength holds, four bits per rank (rank 2 lowest).
-std::uint64_t cardsPerRank(PokerRank::Strength strength) {
-    struct Copies {
-        std::uint64_t primary;
-        std::uint64_t secondary;
-    };
-    static constexpr std::array<Copies, 9> copiesPerCategory{{
-        {0, 1}, // highCard
-        {2, 1}, // pair
-        {2, 1}, // twoPair
-        {3, 1}, // threeOfAKind
-        {1, 0}, // straight: its five ranks stand in for the high card below
-        {0, 1}, // flush
-        {3, 2}, // fullHouse
-        {4, 1}, // fourOfAKind
-        {1, 0}, // straightFlush: likewise
-    }};
-    const Category category = strength.category();
-    std::uint32_t primary = primaryRanks(strength);
-    if (category == Category::straight || category == Category::straightFlush) {
-        // The five ranks up to the high card; for the five-high straight the ace below the two.
-        primary = primary == (1u << 3) ? 0x100Fu : primary * 0x1Fu >> 4;
+// The kickers of a strength as rank indices (0 for rank 2), most significant first: first the group ranks,
+// then the single ones. A fixed number of steps without branches; a strength with fewer kickers leaves
+// the rest unused.
+struct KickerIndices {
+    std::array<int, 5> indices{};
+    int count = 0;
+    int groupCount = 0;
+};
+
+int highestIndexOf(std::uint32_t ranks) {
+    return 31 - std::countl_zero(ranks | 1u);
+}
+
+KickerIndices kickerIndices(PokerRank::Strength strength) {
+    std::uint32_t groups = primaryRanks(strength);
+    std::uint32_t singles = secondaryRanks(strength);
+    KickerIndices kickers;
+    for (int& index : kickers.indices) {
+        const bool fromGroups = groups != 0;
+        const std::uint32_t source = fromGroups ? groups : singles;
+        index = highestIndexOf(source);
+        const std::uint32_t bit = source != 0 ? 1u << index : 0u;
+        groups ^= fromGroups ? bit : 0u;
+        singles ^= fromGroups ? 0u : bit;
+        kickers.count += source != 0 ? 1 : 0;
+        kickers.groupCount += fromGroups ? 1 : 0;
     }
-    const Copies copies = copiesPerCategory[static_cast<std::size_t>(category)];
-    std::uint64_t wanted = 0;
-    const auto want = [&](std::uint32_t ranks, std::uint64_t copiesOfEach) {
-        for (; ranks != 0; ranks &= ranks - 1) {
-            wanted += copiesOfEach << (4 * std::countr_zero(ranks));
-        }
-    };
-    want(primary, copies.primary);
-    want(secondaryRanks(strength), copies.secondary);
-    return wanted;
+    return kickers;
+}
+
+// How many cards a selection of a category holds of each of its kickers' ranks, four bits per kicker, the
+// first kicker lowest. A straight takes one card of each of its five ranks.
+std::uint32_t copiesPerKicker(Category category) {
+    static constexpr std::array<std::uint32_t, 16> copiesPerCategory{{
+        0x11111, // highCard
+        0x01112, // pair
+        0x00122, // twoPair
+        0x00113, // threeOfAKind
+        0x11111, // straight
+        0x11111, // flush
+        0x00023, // fullHouse
+        0x00014, // fourOfAKind
+        0x11111, // straightFlush
+    }};
+    return copiesPerCategory[static_cast<std::size_t>(category) & 15];
+}
+
+std::uint32_t allIf(bool condition) {
+    return 0u - static_cast<std::uint32_t>(condition);
+}
+
+// The `count` lowest bits of a set of positions. A count of 3 or more takes them all: only triples and quads
+// are taken three or four at a time, and a rank never has more cards than that.
+std::uint32_t lowestPositions(std::uint32_t positions, std::uint32_t count) {
+    const std::uint32_t first = positions & (0u - positions);
+    const std::uint32_t others = positions ^ first;
+    const std::uint32_t second = others & (0u - others);
+    return (first & allIf(count >= 1)) | (second & allIf(count >= 2)) | (positions & allIf(count >= 3));
+}
+
+std::uint32_t positionsOfSuit(std::span<const PokerCard> cards, int suit) {
+    std::uint32_t positions = 0;
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        positions |= static_cast<std::uint32_t>(static_cast<int>(cards[position].suit) == suit) << position;
+    }
+    return positions;
 }
 
 // The five cards of the earliest selection with the best strength. Every selection of that strength takes
 // the same number of cards of each rank (from the flush suit for a flush), and nothing else. Among them the
 // earliest in lexicographic order of positions takes, for every rank, the cards that stand first: any other
 // one swaps some of those for later cards of the same rank, and the first position where the two differ
-// holds the earlier card.
+// holds the earlier card. Positions are bit sets and every loop runs a fixed number of times, so that
+// nothing branches on the shuffled input.
 std::array<PokerCard, 5> madeBy(std::span<const PokerCard> cards, const HandMasks& masks,
-                                PokerRank::Strength strength) {
+                                const CardPositions& positions, PokerRank::Strength strength,
+                                const KickerIndices& kickers) {
     const Category category = strength.category();
+    const bool straight = category == Category::straight || category == Category::straightFlush;
     const bool suited = category == Category::flush || category == Category::straightFlush;
-    const int suit = suited ? flushSuit(masks.suitCounts) : -1;
-    std::uint64_t wanted = cardsPerRank(strength);
+    const std::uint32_t inSuit = suited ? positionsOfSuit(cards, flushSuit(masks.suitCounts)) : ~0u;
+
+    // A straight's five ranks run down from its high card; below the two comes the ace.
+    const int high = kickers.indices[0];
+    const std::uint32_t copies = copiesPerKicker(category);
+    std::uint32_t chosen = 0;
+    for (int step = 0; step < 5; ++step) {
+        const int rankIndex =
+            straight ? (high - step + 13) % 13 : kickers.indices[static_cast<std::size_t>(step)];
+        const std::uint32_t ofRank = positions.byRank[static_cast<std::size_t>(rankIndex) & 15] & inSuit;
+        chosen |= lowestPositions(ofRank, (copies >> (4 * step)) & 0xF);
+    }
+
     std::array<PokerCard, 5> five{};
-    std::size_t taken = 0;
-    for (const PokerCard& card : cards) {
-        if (suit >= 0 && static_cast<int>(card.suit) != suit) {
-            continue;
-        }
-        const auto shift = static_cast<std::uint64_t>(4 * (card.rank - 2));
-        if (((wanted >> shift) & 0xF) != 0) {
-            wanted -= std::uint64_t{1} << shift;
-            five[taken] = card;
-            if (++taken == five.size()) {
-                break;
-            }
-        }
+    for (PokerCard& card : five) {
+        const auto position = static_cast<std::size_t>(std::countr_zero(chosen));
+        card = cards[std::min(position, cards.size() - 1)];
+        chosen &= chosen - 1;
     }
     return five;
 }
@@ -386,16 +428,17 @@ std::size_t primaryKickerCount(Category category) {
     }
 }
 
-void appendDescending(std::vector<std::int64_t>& kickers, std::uint32_t ranks) {
-    for (; ranks != 0; ranks ^= std::bit_floor(ranks)) {
-        kickers.push_back(std::bit_width(ranks) + 1);
-    }
+PokerRank rankOf(Category category, const KickerIndices& kickers) {
+    const auto rank = [&](std::size_t at) { return std::int64_t{kickers.indices[at]} + 2; };
+    return {category, PokerRank::Kickers::firstOf({rank(0), rank(1), rank(2), rank(3), rank(4)},
+                                                  static_cast<std::size_t>(kickers.count))};
 }
 
 } // namespace
 
 std::optional<PokerRank::Best> PokerRank::best(std::span<const PokerCard> cards) {
-    const HandMasks masks = readMasks(cards);
+    CardPositions positions;
+    const HandMasks masks = readMasks(cards, positions);
     if (masks.reading == Reading::outsideDeck) {
         return bestBySelections(cards);
     }
@@ -403,7 +446,8 @@ std::optional<PokerRank::Best> PokerRank::best(std::span<const PokerCard> cards)
         return std::nullopt;
     }
     const Strength strength = strengthOf(masks);
-    return Best{strength.rank(), madeBy(cards, masks, strength)};
+    const KickerIndices kickers = kickerIndices(strength);
+    return Best{rankOf(strength.category(), kickers), madeBy(cards, masks, positions, strength, kickers)};
 }
 
 PokerRank::Strength PokerRank::bestStrengthOrZero(std::span<const PokerCard> cards) {
@@ -422,11 +466,7 @@ PokerRank::Strength PokerRank::strength() const {
 }
 
 PokerRank PokerRank::Strength::rank() const {
-    PokerRank result{category(), {}};
-    result.kickers.reserve(5);
-    appendDescending(result.kickers, primaryRanks(*this));
-    appendDescending(result.kickers, secondaryRanks(*this));
-    return result;
+    return rankOf(category(), kickerIndices(*this));
 }
 
 std::int64_t rawValue(PokerRank::Category category) {

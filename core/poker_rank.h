@@ -2,14 +2,17 @@
 
 #include "poker_card.h"
 
+#include <algorithm>
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 // The value of five cards: the category and the ranks that break ties within it, most significant first.
 // Ranks order as poker hands do: by category, then kickers element by element (a shorter list is smaller).
@@ -33,11 +36,62 @@ struct PokerRank {
     // and enumerations.
     struct Strength;
 
+    // The list of kickers: at most five ranks, held in place, since the evaluator makes millions a second.
+    // Compared element by element from the first; when one list runs out first, it is the smaller.
+    class Kickers {
+    public:
+        static constexpr std::size_t capacity = 5;
+
+        constexpr Kickers() = default;
+        constexpr Kickers(std::initializer_list<std::int64_t> ranks) {
+            for (std::int64_t rank : ranks) {
+                push_back(rank);
+            }
+        }
+
+        // The first `size` of the given ranks; the rest are ignored.
+        static constexpr Kickers firstOf(const std::array<std::int64_t, capacity>& ranks, std::size_t size) {
+            if (size > capacity) {
+                throw std::length_error("a poker rank has at most five kickers");
+            }
+            Kickers kickers;
+            kickers.ranks_ = ranks;
+            kickers.size_ = size;
+            return kickers;
+        }
+
+        constexpr void push_back(std::int64_t rank) {
+            if (size_ == capacity) {
+                throw std::length_error("a poker rank has at most five kickers");
+            }
+            ranks_[size_++] = rank;
+        }
+
+        constexpr std::size_t size() const { return size_; }
+        constexpr bool empty() const { return size_ == 0; }
+        constexpr std::int64_t operator[](std::size_t index) const { return ranks_[index]; }
+        constexpr std::int64_t front() const { return ranks_[0]; }
+        constexpr const std::int64_t* begin() const { return ranks_.data(); }
+        constexpr const std::int64_t* end() const { return ranks_.data() + size_; }
+
+        friend constexpr std::strong_ordering operator<=>(const Kickers& left, const Kickers& right) {
+            return std::lexicographical_compare_three_way(left.begin(), left.end(), right.begin(),
+                                                          right.end());
+        }
+        friend constexpr bool operator==(const Kickers& left, const Kickers& right) {
+            return std::equal(left.begin(), left.end(), right.begin(), right.end());
+        }
+
+    private:
+        std::array<std::int64_t, capacity> ranks_{};
+        std::size_t size_ = 0;
+    };
+
     // The best of the five-card selections and its five cards, in the order they stand in the input.
     using Best = std::pair<PokerRank, std::array<PokerCard, 5>>;
 
     Category category = Category::highCard;
-    std::vector<std::int64_t> kickers;
+    Kickers kickers;
 
     // The rank of exactly five cards.
     static PokerRank evaluate(std::span<const PokerCard, 5> cards);

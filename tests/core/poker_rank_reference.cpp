@@ -10,6 +10,14 @@ namespace {
 
 using Category = PokerRank::Category;
 
+PokerRank::Kickers kickersOf(const std::vector<std::int64_t>& ranks) {
+    PokerRank::Kickers kickers;
+    for (std::int64_t rank : ranks) {
+        kickers.push_back(rank);
+    }
+    return kickers;
+}
+
 bool isStraight(const std::vector<std::int64_t>& descending) {
     if (descending == std::vector<std::int64_t>{14, 5, 4, 3, 2}) {
         return true;
@@ -53,27 +61,27 @@ PokerRank referenceEvaluate(std::span<const PokerCard, 5> cards) {
         return {Category::straightFlush, {straightHigh}};
     }
     if (sizes[0] == 4) {
-        return {Category::fourOfAKind, grouped};
+        return {Category::fourOfAKind, kickersOf(grouped)};
     }
     if (sizes[0] == 3 && sizes[1] == 2) {
-        return {Category::fullHouse, grouped};
+        return {Category::fullHouse, kickersOf(grouped)};
     }
     if (flush) {
-        return {Category::flush, descending};
+        return {Category::flush, kickersOf(descending)};
     }
     if (straight) {
         return {Category::straight, {straightHigh}};
     }
     if (sizes[0] == 3) {
-        return {Category::threeOfAKind, grouped};
+        return {Category::threeOfAKind, kickersOf(grouped)};
     }
     if (sizes[0] == 2 && sizes[1] == 2) {
-        return {Category::twoPair, grouped};
+        return {Category::twoPair, kickersOf(grouped)};
     }
     if (sizes[0] == 2) {
-        return {Category::pair, grouped};
+        return {Category::pair, kickersOf(grouped)};
     }
-    return {Category::highCard, descending};
+    return {Category::highCard, kickersOf(descending)};
 }
 
 std::optional<PokerRank::Best> referenceBest(std::span<const PokerCard> cards) {

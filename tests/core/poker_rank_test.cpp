@@ -30,7 +30,7 @@ TEST(PokerRankCategory, RawValuesAndTitles) {
 struct EvaluateCase {
     const char* cards;
     Category category;
-    std::vector<std::int64_t> kickers;
+    PokerRank::Kickers kickers;
 };
 
 TEST(PokerRank, EvaluatesFiveCards) {
@@ -80,6 +80,14 @@ TEST(PokerRank, OrdersByCategoryThenKickers) {
     EXPECT_GE(split, split);
 }
 
+TEST(PokerRank, KickersHoldAtMostFive) {
+    PokerRank::Kickers kickers{14, 13, 12, 11, 9};
+    EXPECT_EQ(kickers.size(), 5u);
+    EXPECT_THROW(kickers.push_back(2), std::length_error);
+    EXPECT_EQ(kickers, (PokerRank::Kickers{14, 13, 12, 11, 9}));
+    EXPECT_EQ(PokerRank::Kickers::firstOf({5, 4, 3, 2, 2}, 2), (PokerRank::Kickers{5, 4}));
+}
+
 TEST(PokerRank, StrengthPacksAndUnpacks) {
     const PokerRank ranks[] = {
         {Category::highCard, {7, 5, 4, 3, 2}},
@@ -111,7 +119,7 @@ TEST(PokerRank, BestIsAbsentUnlessFiveToSevenDistinctCards) {
 struct BestCase {
     const char* cards;
     Category category;
-    std::vector<std::int64_t> kickers;
+    PokerRank::Kickers kickers;
     const char* five;
 };
 
