@@ -43,6 +43,7 @@ ScrollView {
                 id: sampleArea
                 width: parent.width
                 height: 56
+                Accessible.ignored: true
             }
             Text {
                 objectName: "tileTitle"

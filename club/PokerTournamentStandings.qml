@@ -4,10 +4,24 @@ import Korvane.Club
 
 // The final table of one finished tournament or game: the winner's header (when there is a winner)
 // and a grid of every standing. Side by side below 380 points of height, stacked otherwise.
+// Built from result (a map with hands and standings, as the tournament history gives it), playerID,
+// storageError and kind ("tournament" or "game"); a C++ owner may hand over its own model instead.
 Item {
     id: standings
 
-    property PokerTournamentStandingsModel model: null
+    property var result: ({ hands: 0, standings: [] })
+    property string playerID: ""
+    property bool storageError: false
+    property string kind: "tournament"
+    property PokerTournamentStandingsModel model: ownModel
+
+    PokerTournamentStandingsModel {
+        id: ownModel
+        resultValue: standings.result
+        playerID: standings.playerID
+        storageError: standings.storageError
+        kind: standings.kind
+    }
 
     readonly property bool compact: ClubLayout.standingsAreCompact(height)
     readonly property var rows: model ? model.rows : []

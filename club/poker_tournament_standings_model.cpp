@@ -57,6 +57,44 @@ void PokerTournamentStandingsModel::setKind(PokerOnlineTableKind value) {
     rebuild();
 }
 
+QVariantMap PokerTournamentStandingsModel::valueOf(const PokerTournamentResult& value) {
+    QVariantList standings;
+    for (const PokerTournamentResult::Standing& standing : value.standings) {
+        standings.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(standing.id)},
+                                     {QStringLiteral("name"), QString::fromStdString(standing.name)},
+                                     {QStringLiteral("isComputer"), standing.isComputer},
+                                     {QStringLiteral("place"), qint64{standing.place}},
+                                     {QStringLiteral("stack"), qint64{standing.stack}},
+                                     {QStringLiteral("chipsWon"), qint64{standing.chipsWon}},
+                                     {QStringLiteral("chipsLost"), qint64{standing.chipsLost}}});
+    }
+    return {{QStringLiteral("hands"), qint64{value.hands}}, {QStringLiteral("standings"), standings}};
+}
+
+PokerTournamentResult PokerTournamentStandingsModel::resultOf(const QVariantMap& value) {
+    PokerTournamentResult read;
+    read.hands = value.value(QStringLiteral("hands")).toLongLong();
+    for (const QVariant& entry : value.value(QStringLiteral("standings")).toList()) {
+        const QVariantMap standing = entry.toMap();
+        read.standings.push_back({standing.value(QStringLiteral("id")).toString().toStdString(),
+                                  standing.value(QStringLiteral("name")).toString().toStdString(),
+                                  standing.value(QStringLiteral("isComputer")).toBool(),
+                                  standing.value(QStringLiteral("place")).toLongLong(),
+                                  standing.value(QStringLiteral("stack")).toLongLong(),
+                                  standing.value(QStringLiteral("chipsWon")).toLongLong(),
+                                  standing.value(QStringLiteral("chipsLost")).toLongLong()});
+    }
+    return read;
+}
+
+QVariantMap PokerTournamentStandingsModel::resultValue() const {
+    return valueOf(result);
+}
+
+void PokerTournamentStandingsModel::setResultValue(const QVariantMap& value) {
+    setResult(resultOf(value));
+}
+
 void PokerTournamentStandingsModel::setPlayerID(const QString& value) {
     player = value;
     rebuild();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
@@ -53,6 +54,9 @@ class PokerTournamentStandingsModel : public QObject {
     Q_PROPERTY(QString winnerName READ winnerName NOTIFY changed)
     Q_PROPERTY(QString statistics READ statistics NOTIFY changed)
     Q_PROPERTY(bool showsStorageWarning READ showsStorageWarning NOTIFY changed)
+    // The result as QML holds it: hands and standings (id, name, isComputer, place, stack, chipsWon,
+    // chipsLost), the form the tournament history gives its results in.
+    Q_PROPERTY(QVariantMap resultValue READ resultValue WRITE setResultValue NOTIFY changed)
     // Each row: id, place, name, isPlayer, won, lost, isWinner.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
@@ -61,6 +65,10 @@ public:
 
     void setResult(const PokerTournamentResult& value);
     void setKind(PokerOnlineTableKind value);
+    QVariantMap resultValue() const;
+    void setResultValue(const QVariantMap& value);
+    static QVariantMap valueOf(const PokerTournamentResult& result);
+    static PokerTournamentResult resultOf(const QVariantMap& value);
 
     QString playerID() const { return player; }
     void setPlayerID(const QString& value);

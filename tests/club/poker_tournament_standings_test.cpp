@@ -126,3 +126,24 @@ TEST(PokerTournamentStandingsView, HeaderBesideTheGridBelow380PointsOfHeight) {
         standings->setProperty("model", QVariant());
     }
 }
+
+TEST(PokerTournamentStandingsView, BuiltFromTheHistorysResultMap) {
+    const auto result =
+        resultWith({{"bot:vera", "Вера", true, 1, 1000, 500, 0}, {player, "Я", false, 2, 0, 0, 500}}, 9);
+    ClubScene scene({900, 500}, "PokerTournamentStandings { kind: \"game\"; storageError: true }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* standings = scene.root();
+    standings->setProperty("playerID", QString::fromStdString(player));
+    standings->setProperty("result", PokerTournamentStandingsModel::valueOf(result));
+    auto* model = standings->property("model").value<PokerTournamentStandingsModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->winnerName(), QString::fromUtf8("Вера"));
+    EXPECT_EQ(model->headerSymbol(), "suit.spade.fill");
+    EXPECT_TRUE(model->showsStorageWarning());
+    ASSERT_EQ(model->rows().size(), 2);
+    EXPECT_TRUE(model->rows()[1].toMap().value("isPlayer").toBool());
+    EXPECT_EQ(
+        PokerTournamentStandingsModel::resultOf(PokerTournamentStandingsModel::valueOf(result)).standings,
+        result.standings);
+    scene.grabAndKeep("standings-game");
+}
