@@ -42,6 +42,14 @@ void release(QWebSocket* socket, QWebSocketProtocol::CloseCode code, Scheduler& 
     });
 }
 
+// The token is a credential: it never travels over a connection without TLS.
+std::optional<QUrl> secureEndpoint(std::optional<QUrl> endpoint) {
+    if (!endpoint || !endpoint->isValid() || endpoint->scheme() != QStringLiteral("wss")) {
+        return std::nullopt;
+    }
+    return endpoint;
+}
+
 } // namespace
 
 QString PokerLiveTable::broadcastHost() {
@@ -65,7 +73,7 @@ std::optional<QUrl> PokerLiveTable::defaultEndpoint() {
 
 PokerLiveTable::PokerLiveTable(std::optional<QUrl> serviceEndpoint, Duration heartbeat,
                                Duration acknowledgementLimit, Duration retryDelay, Scheduler& timers)
-    : endpoint(serviceEndpoint ? std::move(serviceEndpoint) : defaultEndpoint())
+    : endpoint(secureEndpoint(serviceEndpoint ? std::move(serviceEndpoint) : defaultEndpoint()))
     , heartbeatInterval(heartbeat)
     , acknowledgementTimeout(acknowledgementLimit)
     , retryInterval(retryDelay)

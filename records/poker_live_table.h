@@ -84,7 +84,8 @@ public:
     // separator.
     static bool hasUnsafeNameCharacters(const QString& text);
 
-    // No endpoint means the default endpoint. Nothing connects until the first update().
+    // No endpoint means the default endpoint; an endpoint that is not "wss" is never connected to.
+    // Nothing connects until the first update().
     PokerLiveTable(std::optional<QUrl> serviceEndpoint, Duration heartbeat, Duration acknowledgementLimit,
                    Duration retryDelay, Scheduler& timers = Scheduler::shared());
     PokerLiveTable(const PokerLiveTable&) = delete;

@@ -340,6 +340,26 @@ TEST_F(LiveBroadcast, AnOpeningHandshakeThatNeverCompletesTimesOutAfterFiveSecon
     EXPECT_TRUE(eventually([&silent] { return silent.hasPendingConnections(); })) << "a new attempt connects";
 }
 
+TEST_F(LiveBroadcast, AServiceWhoseCertificateIsNotTrustedIsNeverTalkedTo) {
+    table = std::make_unique<PokerLiveTable>(server->url(), 10s, 5s, 2s, scheduler);
+    publish(1);
+    scheduler.runDue();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(interruptions(), 1U);
+    EXPECT_TRUE(server->connections().empty());
+}
+
+TEST_F(LiveBroadcast, AnEndpointWithoutTlsIsNeverConnected) {
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    table = makeTable(QUrl(u"ws://localhost:%1/api/live/publish"_s.arg(plain.serverPort())));
+    publish(1);
+    EXPECT_FALSE(table->isWorking());
+    scheduler.advance(10s);
+    QTest::qWait(0);
+    EXPECT_FALSE(plain.hasPendingConnections());
+}
+
 TEST(LiveBroadcastEndpoint, IsTheBuildsHostOrNothingAtAll) {
     ManualScheduler scheduler;
     PokerLiveTable table(std::nullopt, 10s, 5s, 2s, scheduler);
