@@ -234,7 +234,7 @@ std::optional<PokerOptions> PokerHand::options() const {
 bool PokerHand::isPlayable() const {
     return !deck.empty() && actor && *actor >= 0 && static_cast<std::size_t>(*actor) < seats.size() &&
            dealer >= 0 && static_cast<std::size_t>(dealer) < seats.size() &&
-           lastActedAgainst.size() == seats.size() && deck.size() >= deckCardsStillNeeded(street);
+           lastActedAgainst.size() == seats.size() && deck.size() > deckCardsStillNeeded(street);
 }
 
 bool PokerHand::apply(const PokerAction& action) {

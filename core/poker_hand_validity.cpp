@@ -87,9 +87,11 @@ bool streetAgrees(const PokerHand& hand) {
     return hand.actor.has_value() && hand.board.size() == boardSize(hand.street);
 }
 
-// The deck must be empty (a read-only copy) or hold what the rest of the board needs with its burns.
+// The deck must be empty (a read-only copy) or hold what the rest of the board needs with its burns and
+// still one card on the river, where an empty deck would make the hand read-only before it ends.
 bool deckCanFinish(const PokerHand& hand) {
-    return hand.deck.empty() || hand.deck.size() >= deckCardsStillNeeded(hand.street);
+    return hand.street == PokerStreet::complete || hand.deck.empty() ||
+           hand.deck.size() > deckCardsStillNeeded(hand.street);
 }
 
 } // namespace
