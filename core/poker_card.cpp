@@ -32,9 +32,9 @@ const std::array<PokerCard, 52>& PokerCard::fullDeck() {
     static const std::array<PokerCard, 52> deck = [] {
         std::array<PokerCard, 52> cards{};
         std::size_t index = 0;
-        for (PokerSuit suit : allPokerSuits) {
-            for (std::int64_t rank = 2; rank <= 14; ++rank) {
-                cards[index++] = PokerCard{rank, suit};
+        for (PokerSuit cardSuit : allPokerSuits) {
+            for (std::int64_t cardRank = 2; cardRank <= 14; ++cardRank) {
+                cards[index++] = PokerCard{cardRank, cardSuit};
             }
         }
         return cards;
