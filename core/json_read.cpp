@@ -135,14 +135,15 @@ std::int64_t readDecimalKey(std::string_view key) {
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
         throw JsonDecodeError("Key is not a decimal integer.");
     }
-    // Parse with the sign attached so the most negative value still fits.
-    const std::string text = (negative ? "-" : "") + std::string(digits);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    if (error != std::errc{} || end != digits.data() + digits.size() || magnitude > limit) {
         throw JsonDecodeError("Key is not a decimal integer.");
     }
-    return number;
+    // Two's complement negation, so the most negative value comes out right too.
+    return negative ? static_cast<std::int64_t>(~magnitude + 1) : static_cast<std::int64_t>(magnitude);
 }
 
 std::map<int, std::int64_t> readSeatMap(const JsonValue& value) {
