@@ -51,7 +51,9 @@ View3D {
         constantFade: 1
         linearFade: 0
         quadraticFade: 0
-        castsShadow: true
+        // Over the felt's drawn picture nothing receives a shadow but the chips themselves; a shadow
+        // map there would only cost (software rendering draws the scene twice for it).
+        castsShadow: !view.transparent
         shadowMapQuality: Light.ShadowMapQualityHigh
         shadowMapFar: 20
         shadowFactor: 63
