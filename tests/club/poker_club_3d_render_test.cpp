@@ -170,3 +170,62 @@ TEST_F(ClubRender, AfterABetTheChipColourShowsAtThePotsAnchor) {
 }
 
 } // namespace
+
+namespace {
+
+QVariantMap handLayout() {
+    QVariantList seats{point(0.5, 0.83), point(0.16, 0.5), point(0.33, 0.24), point(0.67, 0.24),
+                       point(0.84, 0.5)};
+    QVariantList board;
+    for (int k = 0; k < 5; ++k) {
+        board.append(point(0.34 + 0.08 * k, 0.47));
+    }
+    return {{QStringLiteral("bank"), point(0.5, 0.62)},
+            {QStringLiteral("seats"), seats},
+            {QStringLiteral("dealer"), point(0.62, 0.3)},
+            {QStringLiteral("board"), board}};
+}
+
+QVariantMap move(int id, int seat, qint64 amount, bool payout = false) {
+    return {{QStringLiteral("id"), id},           {QStringLiteral("seat"), seat},
+            {QStringLiteral("seatCount"), 5},     {QStringLiteral("amount"), amount},
+            {QStringLiteral("isPayout"), payout}, {QStringLiteral("isAllIn"), false}};
+}
+
+// A hand under way, kept as pictures for a person to look at: stacks at the seats, the pot, a bet in
+// flight and the flop being dealt.
+TEST_F(ClubRender, AHandUnderWayInBothModes) {
+    for (bool effectsOnly : {false, true}) {
+        ClubScene scene({1488, 990}, clubScene(effectsOnly));
+        ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+        QQuickItem* club = scene.find("club");
+        club->setProperty("motionLayout", handLayout());
+        club->setProperty("seatStacks", QVariantList{1480, 975, 2210, 640, 1335});
+        club->setProperty("pot", 240);
+        scheduler.runDue();
+        ASSERT_TRUE(scene.qml().show());
+        club->setProperty("pot", 540);
+        club->setProperty("chipMoves", QVariantList{move(1, 2, 300)});
+        club->setProperty("boardCount", 3);
+        scheduler.runDue();
+        scheduler.advance(std::chrono::milliseconds(230));
+        const QString mode = effectsOnly ? QStringLiteral("effects-only") : QStringLiteral("table");
+        const QImage flight = scene.grabAndKeep(QStringLiteral("club-3d-hand-%1").arg(mode));
+        ASSERT_FALSE(flight.isNull());
+        // The seat stacks show their chips at the seats: the player's 1480 starts with two gold chips.
+        const auto* set = club->property("scene").value<ClubSceneSet*>();
+        EXPECT_EQ(set->chipsAtSeat().at(0).size(), 2u + 4u + 3u + 1u);
+        EXPECT_EQ(set->cardMotion().children().size(), 3u);
+
+        scheduler.advance(std::chrono::seconds(3));
+        club->setProperty("pot", 0);
+        club->setProperty("chipMoves", QVariantList{move(1, 2, 300), move(2, 4, 540, true)});
+        scheduler.runDue();
+        scheduler.advance(std::chrono::milliseconds(700));
+        scene.grabAndKeep(QStringLiteral("club-3d-payout-%1").arg(mode));
+        scheduler.advance(std::chrono::seconds(3));
+        EXPECT_FALSE(club->property("rendersMotion").toBool());
+    }
+}
+
+} // namespace
