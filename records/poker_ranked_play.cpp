@@ -62,7 +62,10 @@ PokerRankedPlay::PokerRankedPlay(Configuration configuration_, Scheduler& schedu
     network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-PokerRankedPlay::~PokerRankedPlay() = default;
+// A reply still open would otherwise report to the members already gone.
+PokerRankedPlay::~PokerRankedPlay() {
+    PokerResultUpload::abandonAll(network);
+}
 
 PokerRankedPlay& PokerRankedPlay::shared() {
     static PokerRankedPlay* const instance = [] {

@@ -52,6 +52,17 @@ void PokerResultUpload::send(QNetworkAccessManager& network, Scheduler& schedule
     new PokerResultUpload(scheduler, network.post(request, body), std::move(completion));
 }
 
+void PokerResultUpload::abandonAll(QNetworkAccessManager& network) {
+    for (PokerResultUpload* upload : network.findChildren<PokerResultUpload*>()) {
+        upload->completion = nullptr;
+        upload->scheduler.cancel(upload->deadline);
+        if (upload->reply) {
+            disconnect(upload->reply, nullptr, upload, nullptr);
+            upload->reply->abort();
+        }
+    }
+}
+
 PokerResultUpload::PokerResultUpload(Scheduler& scheduler_, QNetworkReply* reply_, Completion completion_)
     : QObject(reply_)
     , scheduler(scheduler_)

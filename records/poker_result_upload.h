@@ -43,6 +43,8 @@ public:
     // Sends body and calls completion once, later, from the event loop.
     static void send(QNetworkAccessManager& network, Scheduler& scheduler, const QNetworkRequest& request,
                      const QByteArray& body, Completion completion);
+    // Ends every exchange of network at once without calling anyone back, for an owner that is going away.
+    static void abandonAll(QNetworkAccessManager& network);
 
 private:
     PokerResultUpload(Scheduler& scheduler, QNetworkReply* reply, Completion completion);

@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-comfortaa
   qml6-module-qt5compat-graphicaleffects
   openssl
-  qtkeychain-qt6-dev gnome-keyring dbus-daemon dbus-bin
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
   nlohmann-json3-dev libbenchmark-dev googletest libgtest-dev libgmock-dev
 )
 

@@ -357,3 +357,15 @@ TEST_F(ResultsUploadTest, TheLoopRunsAPassTwentySecondsAfterTheLastUntilItsTaskS
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(files(), (std::set<QString>{QStringLiteral("L-3.json")}));
 }
+
+TEST_F(ResultsUploadTest, GoingAwayDuringARequestLeavesTheFileForTheNextRun) {
+    play();
+    put(QStringLiteral("G-1.json"), "result");
+    server.script({inMode(Reply::Mode::silent)});
+    rankedPlay->flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, 10000));
+    rankedPlay.reset();
+    scheduler.advance(std::chrono::seconds(10));
+    QTest::qWait(0);
+    EXPECT_EQ(files(), (std::set<QString>{QStringLiteral("G-1.json")}));
+}
