@@ -7,6 +7,14 @@ function(korvane_warnings target)
         -Werror
         # g++ 12 reports false -Wrestrict errors on std::string concatenation at -O3 (GCC bug 105329).
         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    # g++ 12 at -O3 also reports null dereferences inside inlined library code; debug builds keep the check.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-null-dereference>)
+    endif()
+    # Qt compiles the loader of a module's compiled QML in a target of its own that copies our options.
+    if(TARGET ${target}_qmlcache)
+        target_compile_options(${target}_qmlcache PRIVATE -w)
+    endif()
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         if(source MATCHES "/\\.rcc/qmlcache/")
