@@ -26,8 +26,10 @@ T.Button {
     font.pixelSize: ClubFonts.subheadline
     font.weight: Font.DemiBold
 
-    opacity: ClubLayout.buttonOpacity(enabled, down)
-    Behavior on opacity {
+    // Only the pressed state animates; a disabled button is faded at once.
+    property real pressLevel: ClubLayout.buttonOpacity(true, down)
+    opacity: enabled ? pressLevel : ClubLayout.buttonOpacity(false, down)
+    Behavior on pressLevel {
         enabled: !control.reduceMotion
         NumberAnimation {
             duration: 150

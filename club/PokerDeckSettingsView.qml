@@ -85,17 +85,32 @@ ScrollView {
         spacing: 18
 
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 6
-            Switch {
-                id: toggle
-                objectName: "liveNameToggle"
+            // Plain placement: a wrapping label inside a row layout does not settle in one pass.
+            Item {
                 Layout.fillWidth: true
-                text: "Показывать имя за столом в эфире"
-                font.family: ClubFonts.standard
-                font.pixelSize: ClubFonts.body
-                palette.windowText: ClubPalette.clubGold
-                checked: AppStorage.shareNameInLiveBroadcast
-                onToggled: AppStorage.shareNameInLiveBroadcast = checked
+                implicitHeight: Math.max(toggle.height, toggleLabel.height)
+                Switch {
+                    id: toggle
+                    objectName: "liveNameToggle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.name: toggleLabel.text
+                    checked: AppStorage.shareNameInLiveBroadcast
+                    onToggled: AppStorage.shareNameInLiveBroadcast = checked
+                }
+                Text {
+                    id: toggleLabel
+                    x: toggle.width + 8
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Показывать имя за столом в эфире"
+                    wrapMode: Text.Wrap
+                    font.family: ClubFonts.standard
+                    font.pixelSize: ClubFonts.body
+                    color: ClubPalette.clubGold
+                    TapHandler { onTapped: { toggle.toggle(); toggle.toggled() } }
+                }
             }
             Text {
                 Layout.fillWidth: true

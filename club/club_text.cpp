@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 QString clubText(const QString& key) {
+    installClubTranslations();
     const QByteArray utf8 = key.toUtf8();
     return QCoreApplication::translate("Korvane", utf8.constData());
 }
@@ -42,13 +43,14 @@ QString signedInteger(std::int64_t value) {
 }
 
 void installClubTranslations() {
-    static QTranslator* translator = [] {
-        auto* loaded = new QTranslator(QCoreApplication::instance());
-        // Every text of the game is Russian whatever the locale; the table only holds the keys that are not.
-        if (loaded->load(QStringLiteral(":/i18n/korvane_ru"))) {
-            QCoreApplication::installTranslator(loaded);
-        }
-        return loaded;
-    }();
-    Q_UNUSED(translator);
+    static bool installed = false;
+    if (installed || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    installed = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // Every text of the game is Russian whatever the locale; the table only holds the keys that are not.
+    if (translator->load(QStringLiteral(":/i18n/korvane_ru"))) {
+        QCoreApplication::installTranslator(translator);
+    }
 }

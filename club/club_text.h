@@ -16,7 +16,7 @@ QString clubText(const QString& key, const QStringList& values);
 QString groupedInteger(std::int64_t value);
 QString signedInteger(std::int64_t value);
 
-// Loads the compiled string table for the current locale into the application.
+// Loads the compiled string table into the application once it exists; clubText does it on first use.
 void installClubTranslations();
 
 // The same helpers for QML.

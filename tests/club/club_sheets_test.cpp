@@ -107,3 +107,18 @@ TEST(ClubSheets, EverySymbol) {
     }
     EXPECT_GT(gold, 30 * ClubSymbol::names().size());
 }
+
+TEST(ClubSheets, DeckSettingsInANarrowPanel) {
+    ClubScene scene({230, 520}, R"(PokerFullscreenPanel { title: "Настройки"
+        PokerDeckSettingsView { anchors.fill: parent } })");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    const QImage image = scene.grabAndKeep("deck-settings-narrow");
+    ASSERT_FALSE(image.isNull());
+    // One column: the second back tile sits under the first, so the right half holds no back.
+    const auto first = scene.find("back-burgundy");
+    const auto second = scene.find("back-evergreen");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(second->y(), first->y());
+    EXPECT_DOUBLE_EQ(second->x(), first->x());
+}
