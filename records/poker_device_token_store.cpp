@@ -56,6 +56,7 @@ void PokerDeviceTokenStore::begin() {
 void PokerDeviceTokenStore::readItem(ItemHandler next) {
     auto* job = new QKeychain::ReadPasswordJob(configuration.service);
     job->setKey(configuration.account);
+    job->setInsecureFallback(false);
     const std::uint64_t current = attempt;
     connect(job, &QKeychain::Job::finished, this, [this, job, next, current] {
         if (current != attempt) {
@@ -115,6 +116,8 @@ void PokerDeviceTokenStore::afterLockedRead(const Item& item) {
 void PokerDeviceTokenStore::writeNewItem() {
     auto* job = new QKeychain::WritePasswordJob(configuration.service);
     job->setKey(configuration.account);
+    // Without a secret store the token fails; it never goes into a plain settings file.
+    job->setInsecureFallback(false);
     job->setBinaryData(randomBytes(tokenByteCount));
     const std::uint64_t current = attempt;
     connect(job, &QKeychain::Job::finished, this, [this, job, current] {
