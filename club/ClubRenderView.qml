@@ -4,12 +4,12 @@ import Korvane.Club
 
 // Hosts the club scene: the view, its environment, the camera, the lights and the floor; the table and
 // everything on it hang under one node scaled by the camera fit. Nothing here animates by itself: the
-// scene changes only when its C++ side moves (at most 30 times a second while rendersMotion is on).
+// view redraws only when the scene's C++ side changes it, which it does at most 30 times a second and
+// only while PokerClub3DState renders motion.
 View3D {
     id: view
 
     required property ClubSceneSet scene
-    property bool rendersMotion: false
     property bool transparent: false
 
     camera: camera

@@ -46,7 +46,6 @@ Item {
     ClubRenderView {
         anchors.fill: parent
         scene: clubState.scene
-        rendersMotion: clubState.rendersMotion
         transparent: club.effectsOnly
     }
 }

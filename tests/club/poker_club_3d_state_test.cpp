@@ -1,6 +1,7 @@
 #include "manual_scheduler.h"
 #include "poker_club_3d_state.h"
 #include "reduce_motion_override.h"
+#include "temporary_app_storage.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,19 @@ TEST_F(ClubViewState, OnlyAGrowingBoardDealsCards) {
     handle();
     EXPECT_TRUE(scene().cardMotion().isEmpty());
     EXPECT_FALSE(state.rendersMotion());
+}
+
+TEST_F(ClubViewState, DealtCardsShowTheBackChosenWhenTheyAreDealt) {
+    const TemporaryAppStorage storage;
+    storage.storage().setDeckBack(QStringLiteral("sapphire"));
+    state.setBoardCount(3);
+    handle();
+    EXPECT_EQ(scene().cardBackStyle(), QStringLiteral("sapphire"));
+    storage.storage().setDeckBack(QStringLiteral("copper"));
+    EXPECT_EQ(scene().cardBackStyle(), QStringLiteral("sapphire")) << "a new back shows from the next deal";
+    state.setBoardCount(4);
+    handle();
+    EXPECT_EQ(scene().cardBackStyle(), QStringLiteral("copper"));
 }
 
 TEST_F(ClubViewState, PeekingTiltsTheCameraOverAQuarterSecond) {
