@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -166,7 +167,10 @@ void ClubSceneSet::playChipMoves(std::int64_t pot, const std::vector<PokerChipMo
         }
         if (move.isPayout) {
             payouts.push_back(move);
-            paidOut += move.amount;
+            // Saturates instead of overflowing; the pot draws a limited stack anyway.
+            if (__builtin_add_overflow(paidOut, move.amount, &paidOut)) {
+                paidOut = std::numeric_limits<std::int64_t>::max();
+            }
         } else {
             bets.push_back(move);
         }

@@ -301,6 +301,13 @@ TEST_F(SceneMotion, APotOfABillionDrawsALimitedStack) {
     EXPECT_TRUE(set.pot().isEmpty());
 }
 
+TEST_F(SceneMotion, PayoutsTooLargeToAddUpStillShowTheirChips) {
+    const qint64 huge = std::numeric_limits<qint64>::max() - 10;
+    set.playChipMoves(0, {payout(1, 1, huge), payout(2, 2, huge)}, false);
+    EXPECT_EQ(set.awardedChips().children().size(), 2 * maximumDrawnChips);
+    EXPECT_EQ(set.visiblePot(), 0);
+}
+
 TEST_F(SceneMotion, ThePotIsRebuiltOnlyWhenItsAmountChanges) {
     set.setVisiblePot(30);
     const auto before = set.activeChips();
