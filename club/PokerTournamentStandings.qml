@@ -160,6 +160,10 @@ Item {
                         readonly property real fit: column === 1
                             ? Math.max(0.65, Math.min(1, (width - tagSpace) / Math.max(1, fullText.advanceWidth))) : 1
                         objectName: column === 1 ? "name-" + row.id : ""
+                        // Accessibility reads a standing as one element, held by its name cell.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: [row.place, row.name, row.isPlayer ? "Вы" : "", row.won, row.lost].join(" ")
+                        Accessible.ignored: column !== 1
                         Layout.fillWidth: column === 1
                         Layout.alignment: column >= 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignLeft | Qt.AlignVCenter
                         implicitWidth: fullText.advanceWidth + tagSpace

@@ -143,3 +143,20 @@ TEST_F(ClubComponents, PortraitReactionsSettleOnTheirEffects) {
     // The leaving badge keeps the symbol it had.
     EXPECT_EQ(portrait->property("shownSymbol").toString(), "arrow.down");
 }
+
+TEST_F(ClubComponents, ClubImageClipsToItsShapeAndReportsMissingArtwork) {
+    ClubScene scene({200, 100}, R"(Rectangle { color: "white"
+        ClubImage { objectName: "round"; width: 80; height: 80; cardBack: "copper"; shape: ClubImage.Circle
+                    fillMode: ClubImage.PreserveAspectCrop }
+        ClubImage { objectName: "missing"; x: 100; width: 80; height: 80; name: "portrait-nobody" }
+        ClubImage { objectName: "unknownBack"; x: 100; width: 10; height: 10; cardBack: "teal" } })");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    EXPECT_TRUE(scene.find("round")->property("available").toBool());
+    EXPECT_FALSE(scene.find("missing")->property("available").toBool());
+    EXPECT_FALSE(scene.find("unknownBack")->property("available").toBool());
+    const QImage image = scene.grabAndKeep("club-image-shapes");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));                        // outside the circle
+    EXPECT_LE(distance(image.pixelColor(40, 10), QColor(0x74, 0x38, 0x21)), 40); // inside: the copper back
+    EXPECT_EQ(image.pixelColor(140, 40), QColor(Qt::white)); // nothing drawn for missing artwork
+}
