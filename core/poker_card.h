@@ -39,7 +39,9 @@ struct PokerCard {
 template <>
 struct std::hash<PokerCard> {
     std::size_t operator()(const PokerCard& card) const noexcept {
-        return std::hash<std::int64_t>{}(card.rank * 4 + static_cast<std::int64_t>(card.suit));
+        // Unsigned, so a card of any rank hashes without overflow.
+        return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(card.rank) * 4 +
+                                          static_cast<std::uint64_t>(card.suit));
     }
 };
 
