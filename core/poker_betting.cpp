@@ -16,6 +16,10 @@ bool isOrderingOfFullDeck(const std::vector<PokerCard>& deck) {
                        [&](const PokerCard& card) { return distinct.contains(card); });
 }
 
+bool canAct(const PokerSeat& seat) {
+    return !seat.folded && seat.stack > 0;
+}
+
 PokerCard takeLast(std::vector<PokerCard>& cards) {
     const PokerCard card = cards.back();
     cards.pop_back();
@@ -36,6 +40,7 @@ PokerHand PokerHand::init(const std::vector<std::string>& names, const std::vect
         seat.name = names[index];
         seat.stack = std::clamp<std::int64_t>(stacks[index], 0, chipCap);
         seat.folded = stacks[index] <= 0;
+        seat.holeCards.reserve(2);
         hand.seats.push_back(std::move(seat));
     }
     const int seatCount = static_cast<int>(count);
@@ -44,6 +49,7 @@ PokerHand PokerHand::init(const std::vector<std::string>& names, const std::vect
     hand.bigBlind = std::max(std::min(bigBlind, chipCap), hand.smallBlind);
     hand.lastFullRaise = hand.bigBlind;
     hand.lastActedAgainst.assign(count, std::nullopt);
+    hand.board.reserve(5);
     if (suppliedDeck && isOrderingOfFullDeck(*suppliedDeck)) {
         hand.deck.assign(suppliedDeck->rbegin(), suppliedDeck->rend());
     } else {
@@ -62,8 +68,10 @@ PokerHand PokerHand::init(const std::vector<std::string>& names, const std::vect
     hand.smallBlindSeat = small;
     hand.bigBlindSeat = big;
     for (int round = 0; round < 2; ++round) {
-        for (int places = 1; places <= seatCount; ++places) {
-            PokerSeat& seat = hand.seats[static_cast<std::size_t>(hand.seatAfter(hand.dealer, places))];
+        int next = hand.dealer;
+        for (int step = 0; step < seatCount; ++step) {
+            next = hand.nextSeat(next);
+            PokerSeat& seat = hand.seats[static_cast<std::size_t>(next)];
             if (!seat.folded) {
                 seat.holeCards.push_back(takeLast(hand.deck));
             }
@@ -81,13 +89,14 @@ int PokerHand::liveSeatCount() const {
         std::count_if(seats.begin(), seats.end(), [](const PokerSeat& seat) { return !seat.folded; }));
 }
 
-int PokerHand::seatAfter(int seat, int places) const {
-    return (seat + places) % static_cast<int>(seats.size());
+int PokerHand::nextSeat(int seat) const {
+    return seat + 1 == static_cast<int>(seats.size()) ? 0 : seat + 1;
 }
 
 int PokerHand::firstLiveSeatAfter(int seat) const {
-    for (int places = 1; places <= static_cast<int>(seats.size()); ++places) {
-        const int candidate = seatAfter(seat, places);
+    int candidate = seat;
+    for (std::size_t step = 0; step < seats.size(); ++step) {
+        candidate = nextSeat(candidate);
         if (!seats[static_cast<std::size_t>(candidate)].folded) {
             return candidate;
         }
@@ -95,13 +104,12 @@ int PokerHand::firstLiveSeatAfter(int seat) const {
     return seat;
 }
 
-bool PokerHand::otherSeatCanAct(int seat) const {
-    for (std::size_t index = 0; index < seats.size(); ++index) {
-        if (static_cast<int>(index) != seat && !seats[index].folded && seats[index].stack > 0) {
-            return true;
-        }
-    }
-    return false;
+int PokerHand::seatsThatCanAct() const {
+    return static_cast<int>(std::count_if(seats.begin(), seats.end(), canAct));
+}
+
+bool PokerHand::otherSeatCanAct(int seat, int seatsAbleToAct) const {
+    return seatsAbleToAct - (canAct(seats[static_cast<std::size_t>(seat)]) ? 1 : 0) > 0;
 }
 
 void PokerHand::commit(int seat, std::int64_t amount) {
@@ -122,8 +130,8 @@ void PokerHand::raise(int seat, std::int64_t total) {
     commit(seat, total - seats[static_cast<std::size_t>(seat)].streetBet);
 }
 
-std::int64_t PokerHand::amountToMatch(int seat) const {
-    if (otherSeatCanAct(seat)) {
+std::int64_t PokerHand::amountToMatch(int seat, int seatsAbleToAct) const {
+    if (otherSeatCanAct(seat, seatsAbleToAct)) {
         return betToMatch;
     }
     // Against all-in opponents only what they actually put in on this street counts.
@@ -136,15 +144,15 @@ std::int64_t PokerHand::amountToMatch(int seat) const {
     return highest;
 }
 
-bool PokerHand::needsToAct(int seat, int seatsThatCanAct) const {
+bool PokerHand::needsToAct(int seat, int seatsAbleToAct) const {
     const PokerSeat& candidate = seats[static_cast<std::size_t>(seat)];
-    if (candidate.folded || candidate.stack <= 0) {
+    if (!canAct(candidate)) {
         return false;
     }
-    if (candidate.streetBet < amountToMatch(seat)) {
+    if (candidate.streetBet < amountToMatch(seat, seatsAbleToAct)) {
         return true;
     }
-    if (seatsThatCanAct <= 1) {
+    if (seatsAbleToAct <= 1) {
         return false;
     }
     return !lastActedAgainst[static_cast<std::size_t>(seat)].has_value();
@@ -174,13 +182,11 @@ void PokerHand::advance(int afterSeat) {
             settle();
             return;
         }
-        const int seatsThatCanAct =
-            static_cast<int>(std::count_if(seats.begin(), seats.end(), [](const PokerSeat& each) {
-                return !each.folded && each.stack > 0;
-            }));
-        for (int places = 1; places <= static_cast<int>(seats.size()); ++places) {
-            const int candidate = seatAfter(seat, places);
-            if (needsToAct(candidate, seatsThatCanAct)) {
+        const int seatsAbleToAct = seatsThatCanAct();
+        int candidate = seat;
+        for (std::size_t step = 0; step < seats.size(); ++step) {
+            candidate = nextSeat(candidate);
+            if (needsToAct(candidate, seatsAbleToAct)) {
                 actor = candidate;
                 return;
             }
@@ -209,21 +215,30 @@ void PokerHand::advance(int afterSeat) {
     }
 }
 
+bool PokerHand::hasActorInRange() const {
+    return actor && *actor >= 0 && static_cast<std::size_t>(*actor) < seats.size() &&
+           lastActedAgainst.size() == seats.size();
+}
+
 std::optional<PokerOptions> PokerHand::options() const {
-    if (!actor || *actor < 0 || static_cast<std::size_t>(*actor) >= seats.size() ||
-        lastActedAgainst.size() != seats.size()) {
+    if (!hasActorInRange()) {
         return std::nullopt;
     }
-    const int seat = *actor;
+    return optionsFor(*actor);
+}
+
+PokerOptions PokerHand::optionsFor(int seat) const {
     const PokerSeat& acting = seats[static_cast<std::size_t>(seat)];
-    const std::int64_t toMatch = amountToMatch(seat);
+    const int seatsAbleToAct = seatsThatCanAct();
+    const std::int64_t toMatch = amountToMatch(seat, seatsAbleToAct);
     PokerOptions options;
     options.callAmount = std::clamp<std::int64_t>(toMatch - acting.streetBet, 0, acting.stack);
     options.canCheck = options.callAmount == 0;
     options.maximumRaiseTo = acting.streetBet + acting.stack;
     // A seat that already moved may raise again only once the bet grew by a full raise since.
     const auto& acted = lastActedAgainst[static_cast<std::size_t>(seat)];
-    const bool raisingOpen = otherSeatCanAct(seat) && (!acted || betToMatch - *acted >= lastFullRaise);
+    const bool raisingOpen =
+        otherSeatCanAct(seat, seatsAbleToAct) && (!acted || betToMatch - *acted >= lastFullRaise);
     if (raisingOpen && betToMatch + lastFullRaise <= options.maximumRaiseTo) {
         options.minimumRaiseTo = betToMatch + lastFullRaise;
     }
@@ -232,9 +247,8 @@ std::optional<PokerOptions> PokerHand::options() const {
 }
 
 bool PokerHand::isPlayable() const {
-    return !deck.empty() && actor && *actor >= 0 && static_cast<std::size_t>(*actor) < seats.size() &&
-           dealer >= 0 && static_cast<std::size_t>(dealer) < seats.size() &&
-           lastActedAgainst.size() == seats.size() && deck.size() > deckCardsStillNeeded(street);
+    return hasActorInRange() && dealer >= 0 && static_cast<std::size_t>(dealer) < seats.size() &&
+           deck.size() > deckCardsStillNeeded(street);
 }
 
 bool PokerHand::apply(const PokerAction& action) {
@@ -243,7 +257,7 @@ bool PokerHand::apply(const PokerAction& action) {
         return false;
     }
     const int seat = *actor;
-    const PokerOptions allowed = *options();
+    const PokerOptions allowed = optionsFor(seat);
     switch (action.kind) {
     case PokerAction::Kind::fold:
         seats[static_cast<std::size_t>(seat)].folded = true;

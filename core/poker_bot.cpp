@@ -33,21 +33,21 @@ HandStrength strengthOf(const PokerSeat& seat, const std::vector<PokerCard>& boa
 } // namespace
 
 PokerAction PokerHand::botAction(RandomSource& source) const {
-    const auto allowed = options();
-    if (!allowed) {
+    if (!hasActorInRange()) {
         return PokerAction::fold();
     }
+    const PokerOptions allowed = optionsFor(*actor);
     const PokerSeat& seat = seats[static_cast<std::size_t>(*actor)];
     const HandStrength strength = strengthOf(seat, board);
     const bool strong = strength.madeHand || strength.premiumPair;
     const std::int64_t draw = randomBelow(100, source);
 
-    if (allowed->minimumRaiseTo) {
-        const std::int64_t minimum = *allowed->minimumRaiseTo;
+    if (allowed.minimumRaiseTo) {
+        const std::int64_t minimum = *allowed.minimumRaiseTo;
         if (strong && draw <= 42) {
             if (strength.madeHand) {
                 const std::int64_t extra = std::min(minimum, pot() / 2);
-                return PokerAction::raiseTo(std::min(minimum + extra, allowed->maximumRaiseTo));
+                return PokerAction::raiseTo(std::min(minimum + extra, allowed.maximumRaiseTo));
             }
             return PokerAction::raiseTo(minimum);
         }
@@ -55,12 +55,12 @@ PokerAction PokerHand::botAction(RandomSource& source) const {
             return PokerAction::raiseTo(minimum);
         }
     }
-    if (allowed->canCheck) {
+    if (allowed.canCheck) {
         return PokerAction::check();
     }
     const double price = seat.stack >= 2
-                             ? static_cast<double>(allowed->callAmount) / static_cast<double>(seat.stack)
-                             : static_cast<double>(allowed->callAmount);
+                             ? static_cast<double>(allowed.callAmount) / static_cast<double>(seat.stack)
+                             : static_cast<double>(allowed.callAmount);
     const std::int64_t callBelow = strength.pocketPair || strength.broadway ? 85 : 55;
     if (strong || price <= 0.04 || (price <= 0.24 && draw < callBelow)) {
         return PokerAction::call();

@@ -119,17 +119,22 @@ struct PokerHand {
 
 private:
     int liveSeatCount() const;
-    // The seat n places after seat (clockwise), for n from 1 to the number of seats.
-    int seatAfter(int seat, int places) const;
+    // The next seat clockwise; going round every seat once from seat ends at seat itself.
+    int nextSeat(int seat) const;
     int firstLiveSeatAfter(int seat) const;
-    bool otherSeatCanAct(int seat) const;
+    // Seats that are live and hold chips.
+    int seatsThatCanAct() const;
+    bool otherSeatCanAct(int seat, int seatsAbleToAct) const;
     void commit(int seat, std::int64_t amount);
     void raise(int seat, std::int64_t total);
-    std::int64_t amountToMatch(int seat) const;
-    bool needsToAct(int seat, int seatsThatCanAct) const;
+    std::int64_t amountToMatch(int seat, int seatsAbleToAct) const;
+    bool needsToAct(int seat, int seatsAbleToAct) const;
     void advance(int afterSeat);
     void dealToBoard(std::size_t count);
     void startStreet();
+    bool hasActorInRange() const;
+    // The options of a seat known to be the actor.
+    PokerOptions optionsFor(int seat) const;
     bool isPlayable() const;
 };
 

@@ -53,11 +53,18 @@ void PokerHand::settle() {
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
+    std::vector<int> contributors;
+    std::vector<int> eligible;
+    std::vector<int> live;
+    contributors.reserve(seats.size());
+    eligible.reserve(seats.size());
+    live.reserve(seats.size());
+    settledPots.reserve(levels.size());
     std::int64_t previousLevel = 0;
     for (const std::int64_t level : levels) {
-        std::vector<int> contributors;
-        std::vector<int> eligible;
-        std::vector<int> live;
+        contributors.clear();
+        eligible.clear();
+        live.clear();
         std::optional<PokerRank::Strength> best;
         for (std::size_t index = 0; index < seats.size(); ++index) {
             const PokerSeat& seat = seats[index];
@@ -89,8 +96,9 @@ void PokerHand::settle() {
         } else if (!best) {
             winners = eligible;
         } else {
-            for (int places = 1; places <= static_cast<int>(seats.size()); ++places) {
-                const int seat = seatAfter(dealer, places);
+            int seat = dealer;
+            for (std::size_t step = 0; step < seats.size(); ++step) {
+                seat = nextSeat(seat);
                 if (strengths[static_cast<std::size_t>(seat)] == best &&
                     std::find(eligible.begin(), eligible.end(), seat) != eligible.end()) {
                     winners.push_back(seat);
@@ -101,6 +109,6 @@ void PokerHand::settle() {
             seats[static_cast<std::size_t>(seat)].stack += share;
             payouts[seat] += share;
         }
-        settledPots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
+        settledPots.push_back(PokerPot{amount, eligible, std::move(winners)});
     }
 }

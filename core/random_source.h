@@ -25,7 +25,7 @@ public:
 private:
     void refill();
 
-    std::array<std::uint64_t, 64> buffer_{};
+    std::array<std::uint64_t, 512> buffer_{};
     std::size_t next_ = buffer_.size();
 };
 
