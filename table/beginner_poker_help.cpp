@@ -162,8 +162,7 @@ QString BeginnerPokerHelp::handLabel(const PokerHand& hand, std::int64_t seatID)
 }
 
 QString BeginnerPokerHelp::displayName(const PokerRank& rank) {
-    if (rank.category == PokerRank::Category::straightFlush &&
-        rank.kickers == PokerRank::Kickers{14}) {
+    if (rank.category == PokerRank::Category::straightFlush && rank.kickers == PokerRank::Kickers{14}) {
         return clubText(QStringLiteral("Роял-флеш"));
     }
     const std::string_view key = title(rank.category);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "application_state.h"
+#include "manual_scheduler.h"
+#include "observable_tournament_history.h"
+#include "poker_hand_fixtures.h"
+#include "reduce_motion.h"
+#include "table_view.h"
+#include "temporary_app_storage.h"
+#include "temporary_data_folder.h"
+#include "wall_clock.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+// Remembers what the table sent to viewers.
+class RecordingBroadcast final : public TableLiveBroadcast {
+public:
+    struct Update {
+        std::int64_t tableNumber = 0;
+        bool tournament = false;
+        std::int64_t round = 0;
+        PokerHand hand;
+        std::vector<PokerLiveTable::Identity> identities;
+        bool matchOver = false;
+    };
+
+    void update(std::int64_t tableNumber, bool tournament, std::int64_t round, const PokerHand& hand,
+                const std::vector<PokerLiveTable::Identity>& identities, bool matchOver) override {
+        updates.push_back({tableNumber, tournament, round, hand, identities, matchOver});
+    }
+    void stop() override { ++stops; }
+
+    std::vector<Update> updates;
+    int stops = 0;
+};
+
+// A table on virtual time in a temporary app storage and data folder, with every service recorded.
+class TableViewTest : public testing::Test {
+protected:
+    TableViewTest()
+        : random(20261221) {
+        reduceMotion.setOverride(false);
+        applicationState.setOverride(ApplicationState::Phase::active);
+    }
+
+    TableView::Environment environment() {
+        TableView::Environment services;
+        services.scheduler = &scheduler;
+        services.storage = &storage.storage();
+        services.savedGameFile = savedGameFile();
+        services.tournamentHistory = &history;
+        services.recordRankedResult = [this](const PokerRankedPlay::Result& result) {
+            ranked.push_back(result);
+        };
+        services.liveBroadcast = &broadcast;
+        services.reduceMotion = &reduceMotion;
+        services.applicationState = &applicationState;
+        services.random = &random;
+        services.wallClock = &wallClock;
+        return services;
+    }
+
+    std::unique_ptr<TableView> makeTable(PlayMode mode, std::optional<std::string> avatar = std::nullopt,
+                                         std::string name = "Игрок",
+                                         std::optional<std::int64_t> tableNumber = std::nullopt,
+                                         std::optional<PokerSavedGame> saved = std::nullopt) {
+        TableView::Inputs inputs;
+        inputs.mode = mode;
+        inputs.avatar = avatar ? ClubMember::withID(*avatar) : std::nullopt;
+        inputs.playerName = std::move(name);
+        if (tableNumber) {
+            inputs.tableConfiguration = PokerOnlineTable::withNumber(*tableNumber);
+        }
+        inputs.savedGame = std::move(saved);
+        return std::make_unique<TableView>(std::move(inputs), environment());
+    }
+
+    std::filesystem::path savedGameFile() const { return DataFolder::filesystemPath("current-game.json"); }
+    std::optional<PokerSavedGame> savedGame() const { return PokerSavedGame::load(savedGameFile()); }
+
+    void advance(std::int64_t milliseconds) { scheduler.advance(Scheduler::Duration(milliseconds)); }
+
+    TemporaryAppStorage storage;
+    TemporaryDataFolder data;
+    ManualScheduler scheduler;
+    ObservableTournamentHistory history;
+    std::vector<PokerRankedPlay::Result> ranked;
+    RecordingBroadcast broadcast;
+    ReduceMotion reduceMotion;
+    ApplicationState applicationState;
+    SeededRandomSource random;
+    ManualWallClock wallClock{std::chrono::system_clock::time_point{std::chrono::seconds(1'800'000'000)}};
+};
