@@ -5,6 +5,7 @@
 #include "observable_tournament_history.h"
 #include "poker_hand_fixtures.h"
 #include "reduce_motion.h"
+#include "table_bookkeeping.h"
 #include "table_view.h"
 #include "temporary_app_storage.h"
 #include "temporary_data_folder.h"
