@@ -1,0 +1,132 @@
+#include "felt_layout.h"
+#include "table_view_model_fixtures.h"
+
+#include <gtest/gtest.h>
+
+TEST(FeltLayoutTest, CompactBelow505HighOr620Wide) {
+    struct Case {
+        double width, height;
+        bool compact;
+    };
+    for (const Case& c : {Case{1488, 990, false}, Case{620, 505, false}, Case{620, 504, true},
+                          Case{619, 505, true}, Case{640, 480, true}, Case{900, 560, false}}) {
+        const FeltLayout layout = FeltLayout::make(c.width, c.height);
+        EXPECT_EQ(layout.compact, c.compact) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(layout.centerX, c.compact ? 0.45 : 0.5);
+    }
+}
+
+TEST(FeltLayoutTest, BoardCardAndPanelWidthsAreClamped) {
+    struct Case {
+        double width, height, boardCard, panel;
+        bool narrow;
+    };
+    for (const Case& c :
+         {Case{1488, 990, 93, 320, false}, Case{900, 560, 56, 216, false}, Case{640, 480, 48, 185.6, false},
+          Case{300, 200, 24, 126, true}, Case{620, 504, 46.5, 179.8, true}}) {
+        const FeltLayout layout = FeltLayout::make(c.width, c.height);
+        EXPECT_NEAR(layout.boardCardWidth, c.boardCard, 1e-9) << c.width;
+        EXPECT_NEAR(layout.panelWidth, c.panel, 1e-9) << c.width;
+        EXPECT_EQ(layout.narrowPanel, c.narrow) << c.width;
+    }
+}
+
+TEST(FeltLayoutTest, MotionLayoutAlwaysHasFiveSeatsAndFiveBoardSlots) {
+    const FeltLayout layout = FeltLayout::make(1000, 600);
+    const PokerClubMotionLayout motion = layout.motionLayout();
+    ASSERT_EQ(motion.seats.size(), 5);
+    ASSERT_EQ(motion.board.size(), 5);
+    EXPECT_NEAR(motion.bank.y(), 0.611, 1e-12);
+    EXPECT_DOUBLE_EQ(motion.seats[1].x(), 0.16);
+    EXPECT_DOUBLE_EQ(motion.seats[4].x(), 0.85);
+    EXPECT_EQ(motion.dealer, QPointF(0.51, 0.42));
+    // Card width 60 plus 4 points of spacing on a 1000-point felt.
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(motion.board[k].x(), 0.5 + (k - 2) * 0.064, 1e-12);
+        EXPECT_NEAR(motion.board[k].y(), 0.69, 1e-12);
+    }
+    // A felt of no size still gives usable fractions.
+    const PokerClubMotionLayout empty = FeltLayout::make(0, 0).motionLayout();
+    EXPECT_EQ(empty.board.size(), 5);
+    EXPECT_DOUBLE_EQ(empty.board[0].x(), empty.board[4].x());
+}
+
+TEST(FeltLayoutTest, SeatSlotsWithoutInsetsAreFullWidthAtTheirFractions) {
+    const FeltLayout layout = FeltLayout::make(1000, 700);
+    const double centres[] = {0, 140, 360, 630, 860};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const auto slot = layout.seatSlot(seat);
+        EXPECT_NEAR(slot.x, centres[seat], 1e-9);
+        EXPECT_DOUBLE_EQ(slot.width, 225);
+    }
+}
+
+TEST(FeltLayoutTest, SeatSlotsKeepClearOfInsetsAndNeighbours) {
+    const FeltLayout layout = FeltLayout::make(1000, 700, {0, 40, 0, 60});
+    // Seat 1: between 48 (inset + 8) and the midpoint 250 with seat 2; shrunk to 202 and moved inwards.
+    const auto first = layout.seatSlot(1);
+    EXPECT_DOUBLE_EQ(first.width, 202);
+    EXPECT_DOUBLE_EQ(first.x, 149);
+    // Seat 2 keeps its full width but moves inside its left midpoint (250).
+    const auto second = layout.seatSlot(2);
+    EXPECT_DOUBLE_EQ(second.width, 225);
+    EXPECT_DOUBLE_EQ(second.x, 362.5);
+    // Seat 4: between the midpoint 745 and 932 (1000 - 60 - 8).
+    const auto fourth = layout.seatSlot(4);
+    EXPECT_DOUBLE_EQ(fourth.width, 187);
+    EXPECT_DOUBLE_EQ(fourth.x, 838.5);
+    // An inset wider than the slot's space still leaves a plate of one point.
+    EXPECT_DOUBLE_EQ(FeltLayout::make(1000, 700, {0, 400, 0, 0}).seatSlot(1).width, 1);
+}
+
+TEST(FeltLayoutTest, PlacementsFollowTheFeltSize) {
+    const FeltLayout wide = FeltLayout::make(1488, 990, {0, 0, 30, 0});
+    EXPECT_EQ(wide.playerHeaderCenter(), QPointF(744, 940));
+    EXPECT_EQ(wide.bottomAreaCenter(), QPointF(1488 - 160 - 18, 0.76 * 990));
+    const QRectF result = wide.resultFrame();
+    EXPECT_DOUBLE_EQ(result.bottom(), 0.69 * 990 - 0.7 * 93 - 14);
+    EXPECT_DOUBLE_EQ(result.width(), 870);
+    EXPECT_DOUBLE_EQ(result.center().x(), 744);
+
+    const FeltLayout small = FeltLayout::make(640, 480);
+    EXPECT_EQ(small.playerHeaderCenter(), QPointF(320, 461));
+    EXPECT_DOUBLE_EQ(small.bottomAreaCenter().y(), 0.81 * 480);
+    EXPECT_TRUE(small.shortResult());
+    EXPECT_FALSE(small.shortBottom());
+    EXPECT_DOUBLE_EQ(small.flatCardWidth(), 43.52);
+    EXPECT_DOUBLE_EQ(small.raisedCardWidth(), 47.52);
+    // The result never collapses to nothing on a tiny felt.
+    EXPECT_DOUBLE_EQ(FeltLayout::make(100, 10).resultFrame().height(), 1);
+}
+
+TEST(FeltLayersTest, LayersFollowTheHand) {
+    PokerHand running;
+    running.seats = {
+        viewSeat(0, "Вы", 100, {viewCard(14, PokerSuit::spades), viewCard(13, PokerSuit::spades)}),
+        viewSeat(1, "Мира", 100)};
+    running.actor = 1;
+    EXPECT_FALSE(FeltLayers::bottomArea(running, false));
+    EXPECT_TRUE(FeltLayers::bottomArea(running, true));
+    running.actor = 0;
+    EXPECT_TRUE(FeltLayers::bottomArea(running, false));
+    EXPECT_FALSE(FeltLayers::feltResult(running, false));
+    EXPECT_TRUE(FeltLayers::raisedCards(running, true));
+    EXPECT_FALSE(FeltLayers::flatCards(running, false));
+    EXPECT_TRUE(FeltLayers::flatCards(running, true));
+
+    running.seats[0].folded = true;
+    EXPECT_FALSE(FeltLayers::raisedCards(running, true));
+    EXPECT_FALSE(FeltLayers::flatCards(running, true));
+
+    PokerHand complete = running;
+    complete.street = PokerStreet::complete;
+    complete.actor.reset();
+    EXPECT_TRUE(FeltLayers::bottomArea(complete, false));
+    EXPECT_FALSE(FeltLayers::feltResult(complete, true));
+    EXPECT_TRUE(FeltLayers::feltResult(complete, false));
+    // A folded player sees the cards again once the hand is over.
+    EXPECT_TRUE(FeltLayers::flatCards(complete, false));
+    EXPECT_FALSE(FeltLayers::raisedCards(complete, true));
+    complete.seats[0].holeCards.clear();
+    EXPECT_FALSE(FeltLayers::flatCards(complete, true));
+}
