@@ -47,6 +47,20 @@ bool restorable(const std::optional<PokerSavedGame>& game, PlayMode mode) {
                        [](const std::string& id) { return ClubMember::withID(id).has_value(); });
 }
 
+// A mode by its case name or by its raw value.
+PlayMode playModeNamed(const QString& name) {
+    for (const PlayMode mode : allPlayModes) {
+        const std::string_view raw = rawValue(mode);
+        if (name == QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()))) {
+            return mode;
+        }
+    }
+    if (name == QLatin1String("practice")) {
+        return PlayMode::practice;
+    }
+    return name == QLatin1String("tournament") ? PlayMode::tournament : PlayMode::beginner;
+}
+
 } // namespace
 
 TableView::Environment TableView::Environment::shared() {
@@ -106,14 +120,19 @@ void TableView::attachServices() {
 }
 
 TableView::~TableView() {
-    stopTasks();
+    // Leaving the window ends the broadcast; nothing is announced by a table that goes away.
+    if (shown) {
+        shown = false;
+        stopTasks();
+        stopLiveTable();
+    }
 }
 
 void TableView::setUp(const QString& mode, const QString& avatarID, const QString& playerName,
                       int tableNumber, bool resumeSavedGame) {
     Transaction change(*this);
     Inputs inputs;
-    inputs.mode = fromRawValue<PlayMode>(mode.toStdString()).value_or(PlayMode::beginner);
+    inputs.mode = playModeNamed(mode);
     inputs.avatar = ClubMember::withID(avatarID.toStdString());
     inputs.playerName = playerName.toStdString();
     if (tableNumber > 0) {

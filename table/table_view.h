@@ -130,10 +130,12 @@ public:
     TableView(Inputs inputs, Environment environment, QObject* parent = nullptr);
     ~TableView() override;
 
-    // The lobby's set-up from QML: mode raw value, avatar id (empty: none), name, catalogue table number
+    // The lobby's set-up from QML: the mode by its case name ("beginner", "practice", "tournament") or raw
+    // value, avatar id (empty: none), name, catalogue table number
     // (0: a plain table) and whether to offer the saved-game file for resuming.
     Q_INVOKABLE void setUp(const QString& mode, const QString& avatarID, const QString& playerName,
                            int tableNumber, bool resumeSavedGame);
+    // The program's one history; a table set up from QML without it keeps a history of its own.
     void setTournamentHistory(ObservableTournamentHistory* history);
 
     // The screen entering and leaving the window.

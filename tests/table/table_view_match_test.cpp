@@ -119,6 +119,36 @@ TEST_F(TableMatchTest, PracticeMatchRecordsEveryHandAndOpensTheSummaryAfterTheLa
     EXPECT_TRUE(history.history().results().empty());
 }
 
+TEST_F(TableMatchTest, TheSummaryOpensOverOtherOverlaysAndStaysClosedOnceClosed) {
+    const auto table = shortStackedTable(PlayMode::practice);
+    table->show();
+    for (int step = 0; step < 100000 && !table->matchOverToken(); ++step) {
+        if (table->hand().actor == 0) {
+            table->applyAction(table->hand().options()->canCheck ? PokerAction::check()
+                                                                 : PokerAction::call());
+        } else if (table->hand().street == PokerStreet::complete && !table->payingOut() &&
+                   !table->isMatchOver()) {
+            table->startNextHand();
+        } else if (!scheduler.runNext()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(table->matchOverToken());
+    table->setShowRules(true);
+    table->setShowHint(true);
+    advance(5299);
+    EXPECT_FALSE(table->showMatchResult());
+    advance(1);
+    EXPECT_TRUE(table->showMatchResult());
+    EXPECT_FALSE(table->showRules());
+    EXPECT_FALSE(table->showHint());
+    table->setShowMatchResult(false);
+    advance(20000);
+    EXPECT_FALSE(table->showMatchResult());
+    table->startNextHand();
+    EXPECT_EQ(table->hand().street, PokerStreet::complete) << "no next hand once the match is over";
+}
+
 TEST_F(TableMatchTest, BeginnerMatchRecordsNoRankedResult) {
     const auto table = shortStackedTable(PlayMode::beginner);
     table->show();
