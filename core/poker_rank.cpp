@@ -313,34 +313,39 @@ std::uint32_t secondaryRanks(PokerRank::Strength strength) {
     return strength.value & laneBits;
 }
 
-// The kickers of a strength as rank indices (0 for rank 2), most significant first: first the group ranks,
-// then the single ones. A fixed number of steps without branches; a strength with fewer kickers leaves
-// the rest unused.
+// For every set of ranks, its five highest as rank indices (0 for rank 2), four bits each, the highest in
+// the lowest bits, and in bits 20 to 23 how many there are.
+constexpr std::array<std::uint32_t, 8192> highestFive = [] {
+    std::array<std::uint32_t, 8192> table{};
+    for (std::uint32_t ranks = 0; ranks < table.size(); ++ranks) {
+        std::uint32_t entry = 0;
+        std::uint32_t count = 0;
+        for (int index = 12; index >= 0 && count < 5; --index) {
+            if (((ranks >> index) & 1u) != 0) {
+                entry |= static_cast<std::uint32_t>(index) << (4 * count);
+                ++count;
+            }
+        }
+        table[ranks] = entry | (count << 20);
+    }
+    return table;
+}();
+
+// The kickers of a strength as rank indices, most significant first: first the group ranks, then the
+// single ones, four bits each with the first lowest.
 struct KickerIndices {
-    std::array<int, 5> indices{};
+    std::uint32_t packed = 0;
     int count = 0;
-    int groupCount = 0;
+
+    int at(int step) const { return static_cast<int>((packed >> (4 * step)) & 0xF); }
 };
 
-int highestIndexOf(std::uint32_t ranks) {
-    return 31 - std::countl_zero(ranks | 1u);
-}
-
 KickerIndices kickerIndices(PokerRank::Strength strength) {
-    std::uint32_t groups = primaryRanks(strength);
-    std::uint32_t singles = secondaryRanks(strength);
-    KickerIndices kickers;
-    for (int& index : kickers.indices) {
-        const bool fromGroups = groups != 0;
-        const std::uint32_t source = fromGroups ? groups : singles;
-        index = highestIndexOf(source);
-        const std::uint32_t bit = source != 0 ? 1u << index : 0u;
-        groups ^= fromGroups ? bit : 0u;
-        singles ^= fromGroups ? 0u : bit;
-        kickers.count += source != 0 ? 1 : 0;
-        kickers.groupCount += fromGroups ? 1 : 0;
-    }
-    return kickers;
+    const std::uint32_t groups = highestFive[primaryRanks(strength)];
+    const std::uint32_t singles = highestFive[secondaryRanks(strength)];
+    const std::uint32_t groupCount = groups >> 20;
+    const std::uint32_t packed = (groups | (singles << (4 * groupCount))) & 0xFFFFFu;
+    return {packed, static_cast<int>(std::min(groupCount + (singles >> 20), 5u))};
 }
 
 // How many cards a selection of a category holds of each of its kickers' ranks, four bits per kicker, the
@@ -360,17 +365,14 @@ std::uint32_t copiesPerKicker(Category category) {
     return copiesPerCategory[static_cast<std::size_t>(category) & 15];
 }
 
-std::uint32_t allIf(bool condition) {
-    return 0u - static_cast<std::uint32_t>(condition);
-}
-
 // The `count` lowest bits of a set of positions. A count of 3 or more takes them all: only triples and quads
 // are taken three or four at a time, and a rank never has more cards than that.
 std::uint32_t lowestPositions(std::uint32_t positions, std::uint32_t count) {
     const std::uint32_t first = positions & (0u - positions);
     const std::uint32_t others = positions ^ first;
-    const std::uint32_t second = others & (0u - others);
-    return (first & allIf(count >= 1)) | (second & allIf(count >= 2)) | (positions & allIf(count >= 3));
+    const std::array<std::uint32_t, 16> byCount{0, first, first | (others & (0u - others)), positions,
+                                                positions};
+    return byCount[count & 15];
 }
 
 std::uint32_t positionsOfSuit(std::span<const PokerCard> cards, int suit) {
@@ -396,19 +398,19 @@ std::array<PokerCard, 5> madeBy(std::span<const PokerCard> cards, const HandMask
     const std::uint32_t inSuit = suited ? positionsOfSuit(cards, flushSuit(masks.suitCounts)) : ~0u;
 
     // A straight's five ranks run down from its high card; below the two comes the ace.
-    const int high = kickers.indices[0];
+    const int high = kickers.at(0);
     const std::uint32_t copies = copiesPerKicker(category);
     std::uint32_t chosen = 0;
     for (int step = 0; step < 5; ++step) {
-        const int rankIndex =
-            straight ? (high - step + 13) % 13 : kickers.indices[static_cast<std::size_t>(step)];
+        const int rankIndex = straight ? (high - step + 13) % 13 : kickers.at(step);
         const std::uint32_t ofRank = positions.byRank[static_cast<std::size_t>(rankIndex) & 15] & inSuit;
         chosen |= lowestPositions(ofRank, (copies >> (4 * step)) & 0xF);
     }
 
     std::array<PokerCard, 5> five{};
     for (PokerCard& card : five) {
-        const auto position = static_cast<std::size_t>(std::countr_zero(chosen));
+        // The bit above the seven positions keeps the count defined and the index in range.
+        const auto position = static_cast<std::size_t>(std::countr_zero(chosen | (1u << 7)));
         card = cards[std::min(position, cards.size() - 1)];
         chosen &= chosen - 1;
     }
@@ -429,7 +431,7 @@ std::size_t primaryKickerCount(Category category) {
 }
 
 PokerRank rankOf(Category category, const KickerIndices& kickers) {
-    const auto rank = [&](std::size_t at) { return std::int64_t{kickers.indices[at]} + 2; };
+    const auto rank = [&](int step) { return std::int64_t{kickers.at(step)} + 2; };
     return {category, PokerRank::Kickers::firstOf({rank(0), rank(1), rank(2), rank(3), rank(4)},
                                                   static_cast<std::size_t>(kickers.count))};
 }
