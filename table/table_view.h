@@ -305,8 +305,18 @@ private:
     QVariantMap tournamentValue() const;
     QVariantMap tournamentResultValue() const;
     QVariantMap adviceValue() const;
+    QVariantMap adviceMap() const;
+
+    // QML reads these often between two changes; they are made once per change.
+    struct QmlValues {
+        std::optional<QVariantMap> hand;
+        std::optional<QVariantMap> tournament;
+        std::optional<QVariantMap> tournamentResult;
+        std::optional<QVariantMap> advice;
+    };
 
     Environment environment;
+    mutable QmlValues qmlValues;
     std::unique_ptr<TableLiveBroadcast> ownBroadcast;
     std::unique_ptr<ObservableTournamentHistory> ownHistory;
     std::function<void()> leaveAction;

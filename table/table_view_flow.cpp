@@ -39,6 +39,7 @@ void TableView::hide() {
     shown = false;
     stopTasks();
     stopLiveTable();
+    qmlValues = {};
     emit stateChanged();
 }
 
@@ -77,6 +78,7 @@ void TableView::settle() {
         --transactionDepth;
         syncTasks();
     }
+    qmlValues = {};
     emit stateChanged();
 }
 

@@ -45,7 +45,10 @@ int TableView::tableNumber() const {
 }
 
 QVariantMap TableView::handValue() const {
-    return mapOf(toJson(hand_));
+    if (!qmlValues.hand) {
+        qmlValues.hand = mapOf(toJson(hand_));
+    }
+    return *qmlValues.hand;
 }
 
 QVariantMap TableView::optionsValue() const {
@@ -142,14 +145,27 @@ QVariantList TableView::heldStacksValue() const {
 }
 
 QVariantMap TableView::tournamentValue() const {
-    return tournament_ ? mapOf(toJson(*tournament_)) : QVariantMap();
+    if (!qmlValues.tournament) {
+        qmlValues.tournament = tournament_ ? mapOf(toJson(*tournament_)) : QVariantMap();
+    }
+    return *qmlValues.tournament;
 }
 
 QVariantMap TableView::tournamentResultValue() const {
-    return tournamentResult_ ? mapOf(toJson(*tournamentResult_)) : QVariantMap();
+    if (!qmlValues.tournamentResult) {
+        qmlValues.tournamentResult = tournamentResult_ ? mapOf(toJson(*tournamentResult_)) : QVariantMap();
+    }
+    return *qmlValues.tournamentResult;
 }
 
 QVariantMap TableView::adviceValue() const {
+    if (!qmlValues.advice) {
+        qmlValues.advice = adviceMap();
+    }
+    return *qmlValues.advice;
+}
+
+QVariantMap TableView::adviceMap() const {
     const BeginnerAdvice advice = BeginnerPokerHelp::advice(hand_, 0);
     QVariantMap map;
     map.insert(QStringLiteral("title"), advice.title);

@@ -252,6 +252,17 @@ TEST_F(TableViewTest, AReplayDuringThePayoutCancelsTheOldHoldAndItsReactions) {
         EXPECT_NE(reaction, ClubReaction::joy) << seat;
         EXPECT_NE(reaction, ClubReaction::sadness) << seat;
     }
+
+    // Played again to its end, the replayed hand replaces its earlier review.
+    table->togglePause();
+    untilThePlayerActs(*this, *table, scheduler);
+    table->fold();
+    for (int step = 0; step < 200 && table->hand().street != PokerStreet::complete; ++step) {
+        scheduler.runNext();
+    }
+    ASSERT_EQ(table->reviewedHands().size(), 1u);
+    EXPECT_EQ(table->reviewedHands().front().number(), 1);
+    EXPECT_EQ(table->reviewedHands().front().hand().board, table->hand().board);
 }
 
 TEST_F(TableViewTest, TheHoldFollowsTheLastBetAndThenTheSeatsReact) {

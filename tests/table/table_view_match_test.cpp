@@ -184,6 +184,16 @@ TEST_F(TableMatchTest, TournamentPlaysOnWithoutThePlayerAndRecordsOneResult) {
     }
     EXPECT_EQ(log.summaryWait, TableView::pauseDuration);
     EXPECT_GT(log.savesChecked, 10);
+
+    // A new match opens a new tournament and forgets the result, which stays in the history.
+    const Uuid finished = table->tournament()->id;
+    table->startNewMatch();
+    ASSERT_TRUE(table->tournament());
+    EXPECT_NE(table->tournament()->id, finished);
+    EXPECT_EQ(table->tournament()->hands, 0);
+    EXPECT_FALSE(table->tournamentResult());
+    EXPECT_EQ(table->hand().smallBlind, 10);
+    EXPECT_EQ(history.history().results().size(), 1u);
 }
 
 TEST_F(TableMatchTest, WithReduceMotionPayoutsDoNotHoldAndTheSummaryOpensAtOnce) {
