@@ -20,8 +20,11 @@ HandStrength strengthOf(const PokerSeat& seat, const std::vector<PokerCard>& boa
     const std::size_t count = hole.size() + board.size();
     if (count <= cards.size()) {
         std::copy(board.begin(), board.end(), std::copy(hole.begin(), hole.end(), cards.begin()));
-        const auto best = PokerRank::bestStrength(std::span<const PokerCard>(cards.data(), count));
-        strength.madeHand = best && rawValue(best->category()) >= rawValue(PokerRank::Category::twoPair);
+        // Taken out of the optional at once, so it stays in a register; absent reads as a high card.
+        const PokerRank::Strength best =
+            PokerRank::bestStrength(std::span<const PokerCard>(cards.data(), count))
+                .value_or(PokerRank::Strength{});
+        strength.madeHand = rawValue(best.category()) >= rawValue(PokerRank::Category::twoPair);
     }
     strength.pocketPair = hole.size() == 2 && hole[0].rank == hole[1].rank;
     strength.premiumPair = strength.pocketPair && hole[0].rank >= 10;
