@@ -386,6 +386,53 @@ TEST_F(TableViewTest, TheOpeningAttentionComesFromAnOpponentOfTheOtherSex) {
     }
 }
 
+PokerSavedGame tournamentGame(const std::vector<std::int64_t>& stacks,
+                              const std::vector<std::string>& opponents, RandomSource& random) {
+    PokerSavedGame game;
+    game.mode = PlayMode::tournament;
+    game.playerName = "Игрок";
+    game.opponentIDs = opponents;
+    game.initialStacks = stacks;
+    game.initialDeck = stackedDeck({});
+    shuffleCards(game.initialDeck, random);
+    std::vector<std::string> names{"Игрок"};
+    for (const std::string& id : opponents) {
+        names.push_back(ClubMember::withID(id)->nameResource);
+    }
+    game.hand = PokerHand::init(names, stacks, 0, 10, 20, game.initialDeck, random);
+    game.ratingSession = Uuid::random(random);
+    PokerTournament tournament;
+    tournament.id = Uuid::random(random);
+    for (std::size_t seat = 0; seat < stacks.size(); ++seat) {
+        tournament.players.push_back({seat == 0 ? "me" : "bot:" + opponents[seat - 1], names[seat], seat != 0,
+                                      stacks[seat], std::nullopt, 0, 0});
+    }
+    game.tournament = tournament;
+    return game;
+}
+
+TEST_F(TableViewTest, APlayerWithoutChipsWatchesTheTournamentGoOnByItself) {
+    const PokerSavedGame game = tournamentGame({0, 500, 500}, {"georgiy", "sofia"}, random);
+    const auto table = makeTable(PlayMode::tournament, std::nullopt, "", std::nullopt, game);
+    table->show();
+    EXPECT_TRUE(table->isHumanOutOfTournament());
+    for (int step = 0; step < 500 && table->hand().street != PokerStreet::complete; ++step) {
+        scheduler.runNext();
+    }
+    ASSERT_EQ(table->hand().street, PokerStreet::complete);
+    if (table->isMatchOver()) {
+        return;
+    }
+    const int finishedDealer = table->hand().dealer;
+    advance(TableBookkeeping::payoutHold(table->chipMoves()).count());
+    ASSERT_FALSE(table->payingOut());
+    advance(TableView::pauseDuration.count() - 1);
+    EXPECT_EQ(table->handNumber(), 1);
+    advance(1);
+    EXPECT_EQ(table->handNumber(), 2);
+    EXPECT_EQ(table->hand().dealer, (finishedDealer + 1) % 3);
+}
+
 TEST_F(TableViewTest, ANewMatchAtACatalogueTableDrawsFreshOpponentsAndANewSession) {
     const auto table = makeTable(PlayMode::practice, "mira", "Игрок", 120);
     table->show();
