@@ -17,8 +17,8 @@ ApplicationState& ApplicationState::shared() {
     return *instance;
 }
 
-ApplicationState* ApplicationState::create(QQmlEngine*, QJSEngine*) {
-    auto* instance = &shared();
+ApplicationState* ApplicationStateForeign::create(QQmlEngine*, QJSEngine*) {
+    auto* instance = &ApplicationState::shared();
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <optional>
 
 class QQmlEngine;
@@ -11,8 +11,6 @@ class QJSEngine;
 // background (hidden or suspended). Follows QGuiApplication::applicationState unless a test sets it.
 class ApplicationState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool active READ isActive NOTIFY phaseChanged FINAL)
     Q_PROPERTY(bool inBackground READ isInBackground NOTIFY phaseChanged FINAL)
 
@@ -22,7 +20,6 @@ public:
     explicit ApplicationState(QObject* parent = nullptr);
 
     static ApplicationState& shared();
-    static ApplicationState* create(QQmlEngine*, QJSEngine*);
 
     Phase phase() const;
     bool isActive() const { return phase() == Phase::active; }
@@ -40,4 +37,16 @@ private:
 
     std::optional<Phase> overrideValue;
     Phase lastPhase = Phase::active;
+};
+
+// QML's ApplicationState singleton is the shared object. Qt 6.4 builds a singleton of its own from a default
+// constructor and ignores create() on the class itself; a foreign registration always uses create().
+struct ApplicationStateForeign {
+    Q_GADGET
+    QML_FOREIGN(ApplicationState)
+    QML_NAMED_ELEMENT(ApplicationState)
+    QML_SINGLETON
+
+public:
+    static ApplicationState* create(QQmlEngine*, QJSEngine*);
 };

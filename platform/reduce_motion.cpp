@@ -32,8 +32,8 @@ ReduceMotion& ReduceMotion::shared() {
     return *instance;
 }
 
-ReduceMotion* ReduceMotion::create(QQmlEngine*, QJSEngine*) {
-    auto* instance = &shared();
+ReduceMotion* ReduceMotionForeign::create(QQmlEngine*, QJSEngine*) {
+    auto* instance = &ReduceMotion::shared();
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }

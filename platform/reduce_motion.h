@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <optional>
 
 class QQmlEngine;
@@ -12,15 +12,12 @@ class QJSEngine;
 // "enable-animations" switched off, turn it on. Tests set it with setOverride.
 class ReduceMotion : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged FINAL)
 
 public:
     explicit ReduceMotion(QObject* parent = nullptr);
 
     static ReduceMotion& shared();
-    static ReduceMotion* create(QQmlEngine*, QJSEngine*);
 
     bool isEnabled() const;
     // A value wins over the desktop's setting; none returns to the desktop's.
@@ -36,4 +33,16 @@ private:
 
     bool desktopValue = false;
     std::optional<bool> overrideValue;
+};
+
+// QML's ReduceMotion singleton is the shared object. Qt 6.4 builds a singleton of its own from a default
+// constructor and ignores create() on the class itself; a foreign registration always uses create().
+struct ReduceMotionForeign {
+    Q_GADGET
+    QML_FOREIGN(ReduceMotion)
+    QML_NAMED_ELEMENT(ReduceMotion)
+    QML_SINGLETON
+
+public:
+    static ReduceMotion* create(QQmlEngine*, QJSEngine*);
 };

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
 cmake --preset debug
 cmake --build --preset debug --parallel "$(nproc)"
+# The game is played and the benchmarks measured in release: prove that build too.
+cmake --preset release
+cmake --build --preset release --parallel "$(nproc)"
 
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"

@@ -1,4 +1,5 @@
 #include "application_state.h"
+#include "qml_scene.h"
 #include "reduce_motion.h"
 
 #include <QDir>
@@ -73,4 +74,21 @@ TEST(ApplicationStateTest, OverrideSetsThePhaseAndAnnouncesChanges) {
     state.setOverride(ApplicationState::Phase::active);
     EXPECT_TRUE(state.isActive());
     EXPECT_EQ(changed.count(), 3);
+}
+
+TEST(PlatformSingletonsTest, QmlSeesTheSharedObjects) {
+    QmlScene scene{QSize{10, 10}};
+    ASSERT_TRUE(scene.loadData("import QtQuick\nimport Korvane.Platform\n"
+                               "Item { property bool reduced: ReduceMotion.enabled;"
+                               " property bool active: ApplicationState.active }",
+                               QUrl{QStringLiteral("qrc:/singletons.qml")}))
+        << scene.errors().toStdString();
+    ReduceMotion::shared().setOverride(true);
+    ApplicationState::shared().setOverride(ApplicationState::Phase::inactive);
+    EXPECT_TRUE(scene.root()->property("reduced").toBool());
+    EXPECT_FALSE(scene.root()->property("active").toBool());
+    ReduceMotion::shared().setOverride(false);
+    ApplicationState::shared().setOverride(ApplicationState::Phase::active);
+    EXPECT_FALSE(scene.root()->property("reduced").toBool());
+    EXPECT_TRUE(scene.root()->property("active").toBool());
 }
