@@ -1,5 +1,6 @@
 #include "board_pot_model.h"
 
+#include "beginner_poker_help.h"
 #include "club_text.h"
 
 QString BoardPotModel::streetTitle(const PokerHand& hand) {
@@ -28,4 +29,20 @@ QString BoardPotModel::potLine(const PokerHand& hand, bool payingOut) {
 
 std::int64_t BoardPotModel::clubPot(const PokerHand& hand) {
     return hand.street == PokerStreet::complete ? 0 : hand.pot();
+}
+
+std::unordered_set<PokerCard> BoardPotModel::winningCards(const PokerHand& hand, PlayMode mode,
+                                                          bool payingOut, bool highlightAdvice) {
+    if (mode != PlayMode::beginner) {
+        return {};
+    }
+    if (hand.street == PokerStreet::complete && !payingOut) {
+        std::unordered_set<PokerCard> cards;
+        for (const auto& [seat, amount] : hand.payouts) {
+            const auto seatCards = BeginnerPokerHelp::highlightedCards(hand, seat);
+            cards.insert(seatCards.begin(), seatCards.end());
+        }
+        return cards;
+    }
+    return highlightAdvice ? BeginnerPokerHelp::highlightedCards(hand, 0) : std::unordered_set<PokerCard>{};
 }

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Club
+
+// The hand's result: the title, a row per pot, returned bets and the winners' hands. The felt form shows
+// the first winner only; the panel form up to five.
+ColumnLayout {
+    id: resultCard
+
+    required property var result
+    property bool detailed: false
+    property bool compact: false
+
+    readonly property real cardWidth: detailed ? (compact ? 29 : 47) : (compact ? 21 : 36)
+
+    spacing: compact ? 4 : 10
+
+    Text {
+        objectName: "resultTitle"
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        text: resultCard.result.title || ""
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.65)
+        font.family: ClubFonts.serif
+        font.pixelSize: resultCard.compact ? 19 : 31
+        font.bold: true
+        color: ClubPalette.clubGold
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    GridLayout {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        flow: resultCard.compact ? GridLayout.LeftToRight : GridLayout.TopToBottom
+        columns: resultCard.compact ? 2 : 1
+        columnSpacing: 12
+        rowSpacing: 10
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            spacing: resultCard.compact ? 3 : 6
+            Repeater {
+                model: resultCard.result.rows || []
+                Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: resultCard.detailed ? 3 : 2
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.65)
+                    font.family: ClubFonts.serif
+                    font.pixelSize: resultCard.compact ? 12 : 18
+                    font.weight: Font.DemiBold
+                    color: ClubPalette.clubIvory
+                }
+            }
+            Text {
+                visible: text !== ""
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: resultCard.result.returned || ""
+                textFormat: Text.PlainText
+                font.pixelSize: resultCard.compact ? 11 : 15
+                color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.78)
+            }
+        }
+
+        Flow {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(resultCard.width, resultCard.compact ? 470 : 930)
+            Layout.maximumWidth: resultCard.compact ? 470 : 930
+            spacing: 8
+            Repeater {
+                model: resultCard.result.lines || []
+                Column {
+                    required property var modelData
+                    objectName: "rankLine"
+                    width: resultCard.detailed ? Math.max(5 * resultCard.cardWidth + 15, implicitWidth) : implicitWidth
+                    spacing: 3
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        font.family: ClubFonts.serif
+                        font.pixelSize: Math.max(0.42 * resultCard.cardWidth, 11)
+                        font.weight: Font.Medium
+                        color: ClubPalette.clubIvory
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 3
+                        Repeater {
+                            model: modelData.cards
+                            CardFace { required property var modelData; card: modelData; width: resultCard.cardWidth }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Korvane.Club
+
+// The player's own panel at the bottom of the felt: marker, name, stack and last action.
+Rectangle {
+    id: header
+
+    required property var player
+    property bool compact: false
+
+    readonly property color gold: ClubPalette.clubGold
+
+    width: Math.min(compact ? 270 : 470, row.implicitWidth + 2 * (compact ? 12 : 18))
+    height: row.implicitHeight + 2 * (compact ? 6 : 8)
+    radius: 12
+    color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.97)
+    border.width: 1
+    border.color: Qt.rgba(gold.r, gold.g, gold.b, player.outlined ? 0.95 : 0.53)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: (player.name || "") + ", " + (player.stack || "")
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: header.compact ? 8 : 13
+        // Marker: 1 trophy, 2 the turn's dot.
+        ClubSymbol {
+            visible: header.player.marker === 1
+            name: "trophy.fill"
+            color: header.gold
+            width: header.compact ? 15 : 22
+            height: width
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Rectangle {
+            visible: header.player.marker === 2
+            width: 7
+            height: 7
+            radius: 3.5
+            color: header.gold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: header.player.name || ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: ClubPalette.clubIvory
+            font.family: ClubFonts.serif
+            font.pixelSize: header.compact ? 17 : 25
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            objectName: "playerStack"
+            text: header.player.stack || ""
+            color: header.gold
+            font.family: ClubFonts.monospaced
+            font.pixelSize: header.compact ? 22 : 32
+            font.bold: true
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            visible: !header.compact && text !== ""
+            text: header.player.lastAction || ""
+            color: ClubPalette.clubIvory
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+}

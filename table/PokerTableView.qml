@@ -1,0 +1,304 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Club
+import Korvane.Table
+
+// The offline table screen: the felt with its layers and, over it, at most one full-window panel. It
+// draws the table and its face; every click goes to one of their operations.
+Item {
+    id: view
+
+    required property PokerTable table
+    property bool reduceMotion: ClubMotion.reduceMotion
+
+    readonly property var layout: face.layout
+    readonly property var layers: face.layers
+    readonly property bool overlayShown: face.overlay.kind !== undefined && face.overlay.kind !== ""
+
+    PokerTableFace {
+        id: face
+        table: view.table
+        feltWidth: view.width
+        feltHeight: view.height
+        tablePicture: tablePicture.available
+    }
+
+    Item {
+        id: felt
+        objectName: "felt"
+        anchors.fill: parent
+        clip: true
+        enabled: !view.overlayShown
+        Accessible.ignored: view.overlayShown
+
+        Rectangle { anchors.fill: parent; color: ClubPalette.clubInk }
+
+        ClubImage {
+            id: tablePicture
+            objectName: "guests"
+            anchors.fill: parent
+            name: "club-table-empty"
+            visible: available
+            Accessible.ignored: true
+        }
+
+        PokerClub3D {
+            objectName: "club3D"
+            anchors.fill: parent
+            pot: face.club.pot || 0
+            isPeeking: view.table.peeking
+            boardCount: face.club.boardCount || 0
+            chipMoves: view.table.chipMoves
+            effectsOnly: face.club.effectsOnly || false
+            motionLayout: face.club.motionLayout
+            seatStacks: face.club.seatStacks || []
+            Accessible.ignored: true
+        }
+
+        // Without the table picture the opponents sit here as figures.
+        Repeater {
+            model: view.layers.seatRing ? face.seats : []
+            ClubPortrait {
+                required property var modelData
+                visible: modelData.member !== ""
+                member: modelData.member
+                reaction: modelData.reaction
+                size: view.layout.figureHeight / 2
+                highlighted: modelData.toAct
+                x: view.layout.slots[modelData.seat].figure.x - width / 2
+                y: view.layout.slots[modelData.seat].figure.y - height / 2
+            }
+        }
+
+        Repeater {
+            model: face.seats
+            PokerSeatPlate {
+                required property var modelData
+                objectName: "seatPlate" + modelData.seat
+                seat: modelData
+                fontSize: view.layout.plateFont
+                cardWidth: view.layout.plateCardWidth
+                width: view.layout.slots[modelData.seat].width
+                height: view.layout.slotHeight
+                x: view.layout.slots[modelData.seat].x - width / 2
+                y: view.layout.slotY - height / 2
+            }
+        }
+
+        Row {
+            id: boardRow
+            objectName: "board"
+            spacing: 4
+            x: view.layout.board.x - width / 2
+            y: view.layout.board.y - height / 2
+            Accessible.name: ClubText.text("Общие карты")
+            Repeater {
+                model: face.board
+                Item {
+                    required property var modelData
+                    width: view.layout.boardCardWidth
+                    height: 1.4 * width
+                    CardFace {
+                        visible: parent.modelData !== undefined && parent.modelData !== null
+                        anchors.fill: parent
+                        card: parent.modelData
+                        emphasized: parent.modelData ? parent.modelData.emphasized : false
+                    }
+                    Rectangle {
+                        visible: !parent.modelData
+                        anchors.fill: parent
+                        radius: 6
+                        color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.2)
+                        border.width: 1
+                        border.color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.21)
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "potLine"
+            width: Math.min(view.layout.potLineWidth, potText.implicitWidth + 16)
+            height: potText.implicitHeight + 6
+            x: view.layout.potLine.x - width / 2
+            y: view.layout.potLine.y - height / 2
+            radius: height / 2
+            color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.86)
+            Text {
+                id: potText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, view.layout.potLineWidth - 16)
+                text: face.pot.text || ""
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.6)
+                font.family: ClubFonts.serif
+                font.pixelSize: ClubFonts.caption
+                font.weight: Font.DemiBold
+                color: face.pot.gold ? ClubPalette.clubGold : ClubPalette.clubIvory
+            }
+        }
+
+        // Flat cards in their tray, lower left.
+        Rectangle {
+            id: tray
+            objectName: "flatCards"
+            visible: view.layers.flatCards === true
+            readonly property bool canRaise: face.peek.canRaise === true
+            width: trayRow.implicitWidth + 10
+            height: trayRow.implicitHeight + 10
+            x: view.layout.flatCards.x - width / 2
+            y: view.layout.flatCards.y - height / 2
+            radius: 8
+            color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.86)
+            Accessible.role: tray.canRaise ? Accessible.Button : Accessible.StaticText
+            Accessible.name: tray.canRaise ? face.peek.raiseLabel : face.peek.heldLabel
+            Row {
+                id: trayRow
+                anchors.centerIn: parent
+                spacing: 5
+                Repeater {
+                    model: face.peek.cards || []
+                    CardFace { required property var modelData; card: modelData; emphasized: modelData.emphasized; width: view.layout.flatCardWidth }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: tray.canRaise
+                onClicked: view.table.setPeek(true)
+            }
+        }
+
+        // Raised cards held in the drawn hands, bottom centre.
+        Item {
+            id: raised
+            objectName: "raisedCards"
+            z: 1
+            readonly property bool shown: view.layers.raisedCards === true
+            width: face.peek.width || 0
+            height: face.peek.height || 0
+            x: (view.width - width) / 2
+            // Only the slide animates, so a new size never sends the cards flying.
+            property real slide: shown ? 0 : view.layout.raisedSlide
+            y: view.height - height + view.layout.raisedDrop + slide
+            opacity: shown ? 1 : 0
+            visible: opacity > 0
+            Behavior on slide { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.InOutQuad } }
+            Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.InOutQuad } }
+            Accessible.role: Accessible.Button
+            Accessible.name: face.peek.lowerLabel || ""
+
+            ClubImage { anchors.fill: parent; name: face.peek.image || ""; Accessible.ignored: true }
+            Repeater {
+                model: face.peek.cards || []
+                CardFace {
+                    required property var modelData
+                    required property int index
+                    card: modelData
+                    emphasized: modelData.emphasized
+                    width: face.peek.cardWidth
+                    x: face.peek.placements[index].x - width / 2
+                    y: face.peek.placements[index].y - height / 2
+                    transformOrigin: Item.Bottom
+                    rotation: face.peek.placements[index].rotation
+                }
+            }
+            ClubImage { anchors.fill: parent; name: face.peek.frontImage || ""; Accessible.ignored: true }
+            MouseArea {
+                anchors.fill: parent
+                enabled: raised.shown
+                onClicked: view.table.setPeek(false)
+            }
+        }
+
+        PokerPlayerHeader {
+            z: 2
+            player: face.player
+            compact: view.layout.compact
+            x: view.layout.playerHeader.x - width / 2
+            y: view.layout.playerHeader.y - height / 2
+        }
+
+        Rectangle {
+            objectName: "bottomArea"
+            z: 2
+            visible: view.layers.bottomArea === true
+            width: view.layout.panelWidth
+            height: bottomPanel.implicitHeight + 2 * view.layout.bottomPadding
+            x: view.layout.bottomArea.x - width / 2
+            y: Math.min(view.height - height - 4, view.layout.bottomArea.y - height / 2)
+            radius: 10
+            color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.94)
+            border.width: 1
+            border.color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.58)
+            PokerBottomPanel {
+                id: bottomPanel
+                anchors.fill: parent
+                anchors.margins: view.layout.bottomPadding
+                face: face
+                narrow: view.layout.narrowPanel
+                shortHeight: view.layout.shortBottom
+            }
+        }
+
+        Rectangle {
+            objectName: "feltResult"
+            z: 3
+            visible: view.layers.feltResult === true
+            readonly property real pad: view.layout.compact ? 10 : 18
+            width: view.layout.resultWidth
+            height: Math.min(view.layout.resultHeight, feltCard.implicitHeight + 2 * pad)
+            x: view.layout.resultX
+            y: view.layout.resultHeight - height
+            radius: 15
+            color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.97)
+            border.width: 1.4
+            border.color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.83)
+            PokerHandResultCard {
+                id: feltCard
+                anchors.fill: parent
+                anchors.margins: parent.pad
+                result: face.resultCard(false)
+                compact: view.layout.shortResult
+            }
+        }
+
+        PokerTableTopBar {
+            z: 3
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            face: face
+            table: view.table
+            compact: view.layout.compact
+            leadingPadding: view.layout.topBarLeading
+            trailingPadding: view.layout.topBarTrailing
+            topPadding: view.layout.topBarTop
+            spacing: view.layout.topBarSpacing
+        }
+
+        Rectangle {
+            objectName: "pauseLabel"
+            visible: view.layers.paused === true
+            anchors.centerIn: parent
+            width: pauseText.implicitWidth + 36
+            height: pauseText.implicitHeight + 20
+            radius: height / 2
+            color: ClubPalette.clubInk
+            Text {
+                id: pauseText
+                anchors.centerIn: parent
+                text: ClubText.text("Пауза")
+                font.pixelSize: ClubFonts.title2
+                color: ClubPalette.clubIvory
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+    }
+
+    PokerTableOverlays {
+        anchors.fill: parent
+        face: face
+        table: view.table
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Korvane.Club
+
+// One button of the table's bottom panel: gold when prominent, bright gold with a glow when advised.
+T.Button {
+    id: control
+
+    property bool prominent: false
+    property bool advised: false
+    property bool compact: false
+    property bool shortHeight: false
+
+    readonly property color ink: ClubPalette.clubInk
+    readonly property color gold: ClubPalette.clubGold
+
+    implicitHeight: shortHeight ? 44 : (compact ? 46 : 57)
+    implicitWidth: 80
+    leftPadding: 5
+    rightPadding: 5
+    opacity: down ? 0.68 : (enabled ? 1 : 0.45)
+    Accessible.description: advised ? ClubText.text("Рекомендованное действие") : ""
+
+    background: Item {
+        RectangularGlow {
+            anchors.fill: fill
+            visible: control.advised
+            glowRadius: 6
+            cornerRadius: 7
+            color: Qt.rgba(control.gold.r, control.gold.g, control.gold.b, 0.7)
+        }
+        Rectangle {
+            id: fill
+            anchors.fill: parent
+            radius: 7
+            color: control.advised ? Qt.rgba(0.99, 0.82, 0.42, 1) : (control.prominent ? control.gold : control.ink)
+            border.width: control.advised ? 2 : 1
+            border.color: Qt.rgba(control.gold.r, control.gold.g, control.gold.b, 0.76)
+        }
+    }
+
+    contentItem: Text {
+        text: control.text
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(font.pixelSize * 0.82)
+        font.family: ClubFonts.serif
+        font.pixelSize: control.compact ? 17 : 21
+        font.weight: Font.DemiBold
+        color: control.prominent || control.advised ? control.ink : ClubPalette.clubIvory
+    }
+}

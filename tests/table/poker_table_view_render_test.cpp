@@ -1,0 +1,201 @@
+#include "bottom_panel_model.h"
+#include "poker_table_face.h"
+#include "qml_scene.h"
+#include "table_view_fixture.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Korvane_ClubPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_TablePlugin)
+
+namespace {
+
+// The whole table screen drawn over a table on virtual time, each state grabbed to artifacts/table/.
+class PokerTableViewRender : public TableViewTest {
+protected:
+    std::unique_ptr<QmlScene> drawTable(TableView& table, QSize size) {
+        table.show();
+        auto scene = std::make_unique<QmlScene>(size);
+        const bool loaded =
+            scene->loadComponent("Korvane.Table", "PokerTableView", {{"table", QVariant::fromValue(&table)}});
+        EXPECT_TRUE(loaded) << scene->errors().toStdString();
+        return scene;
+    }
+
+    QImage keep(QmlScene& scene, const QString& name) {
+        const QImage image = scene.grab();
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        QDir().mkpath("artifacts/table");
+        image.save("artifacts/table/" + name + ".png");
+        return image;
+    }
+
+    // Computer turns until the player is to act or the hand is over.
+    void untilPlayerOrEnd(TableView& table) {
+        for (int step = 0;
+             step < 60 && table.hand().street != PokerStreet::complete && table.hand().actor != 0; ++step) {
+            advance(500);
+        }
+    }
+
+    // Plays the hand out calling or checking, with the payout landed.
+    void playOut(TableView& table, const std::function<void()>& playerMove) {
+        for (int step = 0; step < 40 && table.hand().street != PokerStreet::complete; ++step) {
+            untilPlayerOrEnd(table);
+            if (table.hand().actor == 0) {
+                playerMove();
+            }
+        }
+        advance(2500);
+    }
+
+    // Repeater delegates are children of their item, not of its object: walk the item tree.
+    static QQuickItem* findItem(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findItem(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static QQuickItem* child(QmlScene& scene, const char* name) {
+        return findItem(scene.rootItem(), QString::fromUtf8(name));
+    }
+
+    void playerCallsOrChecks(TableView& table) {
+        if (table.hand().options()->canCheck) {
+            table.check();
+        } else {
+            table.call();
+        }
+    }
+
+    static bool shown(QmlScene& scene, const char* name) {
+        QQuickItem* item = child(scene, name);
+        return item != nullptr && item->isVisible();
+    }
+
+    // Share of pixels in a region that differ clearly from the felt's backdrop.
+    static double inkedShare(const QImage& image, QRect region) {
+        const QColor backdrop = image.pixelColor(2, image.height() / 2);
+        int inked = 0;
+        int total = 0;
+        for (int y = region.top(); y <= region.bottom(); y += 2) {
+            for (int x = region.left(); x <= region.right(); x += 2) {
+                const QColor pixel = image.pixelColor(x, y);
+                inked += std::abs(pixel.red() - backdrop.red()) + std::abs(pixel.green() - backdrop.green()) +
+                             std::abs(pixel.blue() - backdrop.blue()) >
+                         60;
+                ++total;
+            }
+        }
+        return total == 0 ? 0 : static_cast<double>(inked) / total;
+    }
+};
+
+} // namespace
+
+TEST_F(PokerTableViewRender, HandBeforeTheFlopWithTheRaisePanelOpen) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    const QImage preflop = keep(*scene, "preflop");
+    ASSERT_FALSE(preflop.isNull());
+    EXPECT_EQ(table->hand().seats.size(), 5u);
+    // The board's five places and the opponents' plates draw something.
+    EXPECT_GT(inkedShare(preflop, {500, 600, 500, 130}), 0.05);
+    EXPECT_TRUE(shown(*scene, "seatPlate1"));
+    EXPECT_TRUE(shown(*scene, "seatPlate4"));
+
+    untilPlayerOrEnd(*table);
+    ASSERT_EQ(table->hand().actor, 0);
+    EXPECT_TRUE(shown(*scene, "bottomArea"));
+    auto* face = scene->rootItem()->findChild<PokerTableFace*>();
+    ASSERT_NE(face, nullptr);
+    face->press(static_cast<int>(BottomPanelModel::Command::raise));
+    if (table->hand().options()->minimumRaiseTo < table->hand().options()->maximumRaiseTo) {
+        EXPECT_TRUE(table->settingRaise());
+        const QImage raise = keep(*scene, "raise-panel");
+        EXPECT_TRUE(shown(*scene, "raiseSlider"));
+        EXPECT_FALSE(raise.isNull());
+    }
+}
+
+TEST_F(PokerTableViewRender, ShowdownWithTheResultCardAndItsPanel) {
+    auto table = makeTable(PlayMode::beginner, std::nullopt, "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    for (int hand = 0; hand < 12 && !table->hand().showdown; ++hand) {
+        if (hand > 0) {
+            table->startNextHand();
+        }
+        playOut(*table, [&] { playerCallsOrChecks(*table); });
+    }
+    ASSERT_TRUE(table->hand().showdown);
+    EXPECT_TRUE(shown(*scene, "feltResult"));
+    keep(*scene, "showdown");
+    table->setShowResultDetails(true);
+    EXPECT_TRUE(shown(*scene, "resultPanel"));
+    keep(*scene, "result-panel");
+}
+
+TEST_F(PokerTableViewRender, HintRulesAndPause) {
+    auto table = makeTable(PlayMode::beginner, "georgiy", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    untilPlayerOrEnd(*table);
+    table->showAdvice();
+    EXPECT_TRUE(shown(*scene, "hintPanel"));
+    keep(*scene, "hint");
+    table->setShowHint(false);
+    table->setShowRules(true);
+    EXPECT_TRUE(shown(*scene, "rulesPanel"));
+    EXPECT_FALSE(shown(*scene, "hintPanel"));
+    keep(*scene, "rules");
+    table->setShowRules(false);
+    table->togglePause();
+    EXPECT_TRUE(shown(*scene, "pauseLabel"));
+    keep(*scene, "paused");
+}
+
+TEST_F(PokerTableViewRender, MatchSummaryAndHandReview) {
+    auto table = makeTable(PlayMode::practice, std::nullopt, "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    for (int hand = 0; hand < 200 && !table->isMatchOver(); ++hand) {
+        if (table->hand().street == PokerStreet::complete) {
+            table->startNextHand();
+        }
+        playOut(*table, [&] { table->allIn(); });
+    }
+    ASSERT_TRUE(table->isMatchOver());
+    advance(6000);
+    EXPECT_TRUE(table->showMatchResult());
+    EXPECT_TRUE(shown(*scene, "matchResultPanel"));
+    keep(*scene, "match-summary");
+}
+
+TEST_F(PokerTableViewRender, CompactSizes) {
+    for (const QSize size : {QSize(900, 560), QSize(640, 480)}) {
+        auto table = makeTable(PlayMode::tournament, "taya", "Игрок");
+        auto scene = drawTable(*table, size);
+        untilPlayerOrEnd(*table);
+        const QImage image =
+            keep(*scene, QStringLiteral("compact-%1x%2").arg(size.width()).arg(size.height()));
+        ASSERT_FALSE(image.isNull());
+        // Nothing of the felt's furniture lies outside the window.
+        for (const char* name : {"bottomArea", "potLine", "board"}) {
+            QQuickItem* item = child(*scene, name);
+            if (item == nullptr || !item->isVisible()) {
+                continue;
+            }
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            EXPECT_GE(box.left(), 0) << name;
+            EXPECT_LE(box.right(), size.width()) << name;
+            EXPECT_LE(box.bottom(), size.height()) << name;
+        }
+    }
+}
