@@ -14,7 +14,7 @@ Item {
     // The hand chosen in the browser; -1 shows the last.
     property real selectedHand: -1
 
-    readonly property var model: active ? face.summary(selectedHand) : ({})
+    readonly property var model: active && face.layers ? face.summary(selectedHand) : ({})
     readonly property bool wide: width >= 550
 
     onActiveChanged: selectedHand = -1
@@ -24,25 +24,25 @@ Item {
         anchors.fill: parent
         spacing: 10
 
-        GridLayout {
+        // Wide: the header in a side column; narrow: the header above the browser.
+        Item {
+            id: mainArea
             Layout.fillWidth: true
             Layout.fillHeight: true
-            flow: summary.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
-            columns: summary.wide ? 2 : 1
-            columnSpacing: 14
-            rowSpacing: 10
 
             Rectangle {
+                id: header
                 objectName: "summaryHeader"
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: summary.wide ? Math.min(0.32 * summary.width, 290) : summary.width
-                Layout.preferredHeight: headerColumn.implicitHeight + 24
+                width: summary.wide ? Math.min(0.32 * summary.width, 290) : mainArea.width
+                height: summary.wide ? Math.min(mainArea.height, headerColumn.implicitHeight + 24) : headerColumn.implicitHeight + 24
+                clip: true
                 radius: 10
                 color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.075)
                 ColumnLayout {
                     id: headerColumn
-                    anchors.fill: parent
-                    anchors.margins: 12
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
                     spacing: 9
                     RowLayout {
                         spacing: 8
@@ -98,8 +98,10 @@ Item {
             }
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                x: summary.wide ? header.width + 14 : 0
+                y: summary.wide ? 0 : header.height + 10
+                width: mainArea.width - x
+                height: mainArea.height - y
                 spacing: 7
                 RowLayout {
                     spacing: 7

@@ -42,7 +42,7 @@ Item {
                 detailed: true
                 // Compact by the window's height, whatever its width.
                 compact: overlays.height < 480
-                result: overlays.kind === "resultDetails" ? overlays.face.resultCard(true) : ({})
+                result: overlays.kind === "resultDetails" && overlays.face.layers ? overlays.face.resultCard(true) : ({})
             }
         }
     }

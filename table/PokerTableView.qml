@@ -257,7 +257,8 @@ Item {
                 id: feltCard
                 anchors.fill: parent
                 anchors.margins: parent.pad
-                result: face.resultCard(false)
+                // Read again whenever the face changes.
+                result: face.layers.feltResult === true ? face.resultCard(false) : ({})
                 compact: view.layout.shortResult
             }
         }

@@ -13,14 +13,15 @@ Q_IMPORT_QML_PLUGIN(Korvane_TablePlugin)
 
 namespace {
 
-// The whole table screen drawn over a table on virtual time, each state grabbed to artifacts/table/.
+// The whole table screen drawn over a table on virtual time, each state grabbed to artifacts/table/; the
+// views' own animations are off so that every grab shows the settled state.
 class PokerTableViewRender : public TableViewTest {
 protected:
     std::unique_ptr<QmlScene> drawTable(TableView& table, QSize size) {
         table.show();
         auto scene = std::make_unique<QmlScene>(size);
         const bool loaded =
-            scene->loadComponent("Korvane.Table", "PokerTableView", {{"table", QVariant::fromValue(&table)}});
+            scene->loadComponent("Korvane.Table", "PokerTableView", {{"table", QVariant::fromValue(&table)}, {"reduceMotion", true}});
         EXPECT_TRUE(loaded) << scene->errors().toStdString();
         return scene;
     }
