@@ -4,7 +4,6 @@
 #include "club_fonts.h"
 #include "poker_card_back_style.h"
 #include "poker_card_face_style.h"
-#include "poker_suit_glyph.h"
 
 static std::optional<PokerSuit> suitNamed(const QString& suit) {
     return fromRawValue<PokerSuit>(suit.toStdString());
@@ -74,7 +73,7 @@ QColor PokerDeck::suitColor(const QString& style, const QString& suit) const {
 
 QString PokerDeck::suitGlyph(const QString& suit) const {
     const std::optional<PokerSuit> named = suitNamed(suit);
-    return named ? glyph(*named) : QString();
+    return named ? QString::fromUtf8(glyph(*named)) : QString();
 }
 
 QString PokerDeck::rankSymbol(int rank) const {

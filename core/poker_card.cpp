@@ -14,6 +14,20 @@ std::string_view rawValue(PokerSuit suit) {
     return {};
 }
 
+std::string_view glyph(PokerSuit suit) {
+    switch (suit) {
+    case PokerSuit::clubs:
+        return "\u2663";
+    case PokerSuit::diamonds:
+        return "\u2666";
+    case PokerSuit::hearts:
+        return "\u2665";
+    case PokerSuit::spades:
+        return "\u2660";
+    }
+    return {};
+}
+
 bool isRed(PokerSuit suit) {
     return suit == PokerSuit::diamonds || suit == PokerSuit::hearts;
 }

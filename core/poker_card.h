@@ -17,6 +17,8 @@ inline constexpr std::array<PokerSuit, 4> allPokerSuits{PokerSuit::clubs, PokerS
 
 std::string_view rawValue(PokerSuit suit);
 bool isRed(PokerSuit suit);
+// The suit's sign as UTF-8 text: ♣ ♦ ♥ ♠.
+std::string_view glyph(PokerSuit suit);
 
 template <typename Enumeration>
 std::optional<Enumeration> fromRawValue(std::string_view text);

@@ -5,25 +5,11 @@
 
 namespace {
 
-QString suitSign(PokerSuit suit) {
-    switch (suit) {
-    case PokerSuit::clubs:
-        return QStringLiteral("\u2663");
-    case PokerSuit::diamonds:
-        return QStringLiteral("\u2666");
-    case PokerSuit::hearts:
-        return QStringLiteral("\u2665");
-    case PokerSuit::spades:
-        return QStringLiteral("\u2660");
-    }
-    return {};
-}
-
 QStringList cardTexts(const std::vector<PokerCard>& cards) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(cards.size()));
     for (const auto& card : cards) {
-        texts.append(QString::fromStdString(card.rankSymbol()) + suitSign(card.suit));
+        texts.append(QString::fromStdString(card.rankSymbol()) + QString::fromUtf8(glyph(card.suit)));
     }
     return texts;
 }

@@ -29,4 +29,8 @@ TEST(PokerSuit, RawValuesRoundTripAndRefuseUnknownText) {
     EXPECT_TRUE(isRed(PokerSuit::hearts));
     EXPECT_TRUE(isRed(PokerSuit::diamonds));
     EXPECT_FALSE(isRed(PokerSuit::spades));
+    EXPECT_EQ(glyph(PokerSuit::clubs), "♣");
+    EXPECT_EQ(glyph(PokerSuit::diamonds), "♦");
+    EXPECT_EQ(glyph(PokerSuit::hearts), "♥");
+    EXPECT_EQ(glyph(PokerSuit::spades), "♠");
 }
