@@ -151,7 +151,7 @@ Item {
             radius: 8
             color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.86)
             Accessible.role: tray.canRaise ? Accessible.Button : Accessible.StaticText
-            Accessible.name: tray.canRaise ? face.peek.raiseLabel : face.peek.heldLabel
+            Accessible.name: (tray.canRaise ? face.peek.raiseLabel : face.peek.heldLabel) || ""
             Row {
                 id: trayRow
                 anchors.centerIn: parent

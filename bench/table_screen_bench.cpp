@@ -1,0 +1,127 @@
+// The offline table on screen at 1488 x 990 under the software renderer: how long from choosing a mode to
+// the table's first frame, and how many frames a second while chips fly. Run it under a display (Xvfb).
+#include "app_storage.h"
+#include "application_state.h"
+#include "data_folder.h"
+#include "table_view.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+// korvane_import_qml_plugins() imports our QML modules into this program.
+
+namespace {
+
+const QByteArray screen = "import QtQuick\nimport Korvane.Table\nItem {\n"
+                          "    property alias table: table\n"
+                          "    PokerTable { id: table }\n"
+                          "    PokerTableView { anchors.fill: parent; table: table }\n}\n";
+
+// One window on screen; open() puts the table screen in it and sets the table up, as the mode's click does.
+struct TableWindow {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+    int frames = 0;
+    bool shown = false;
+
+    TableWindow() {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(1488, 990);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
+        // The window is already on screen, as the lobby is, when the mode is chosen.
+        window.show();
+        shown = QTest::qWaitFor([this] { return frames > 0; }, 20000);
+    }
+
+    TableView* open(const QString& mode) {
+        QQmlComponent component(&engine);
+        component.setData(screen, QUrl(QStringLiteral("qrc:/table_screen_bench.qml")));
+        root.reset(component.create());
+        if (!root) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(1488, 990));
+        auto* table = root->property("table").value<TableView*>();
+        table->setUp(mode, QString(), QString(), 0, false);
+        table->show();
+        return table;
+    }
+};
+
+void openTableToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        TableWindow screenWindow;
+        if (!screenWindow.shown) {
+            state.SkipWithError("no window");
+            return;
+        }
+        const int before = screenWindow.frames;
+        QElapsedTimer timer;
+        timer.start();
+        screenWindow.open(QStringLiteral("practice"));
+        if (!QTest::qWaitFor([&] { return screenWindow.frames > before; }, 20000)) {
+            state.SkipWithError("no frame");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+// Goes all in at each turn of the player; each iteration counts the frames of the second after the move,
+// while its chips fly.
+void framesWhileChipsFly(benchmark::State& state) {
+    TableWindow screenWindow;
+    TableView* table = screenWindow.open(QStringLiteral("practice"));
+    const auto settled = [&] { return table->hand().street == PokerStreet::complete && !table->payingOut(); };
+    for (auto _ : state) {
+        const bool ready = QTest::qWaitFor([&] { return table->hand().actor == 0 || settled(); }, 20000);
+        if (!ready) {
+            state.SkipWithError("the table stopped");
+            return;
+        }
+        if (settled()) {
+            table->isMatchOver() ? table->startNewMatch() : table->startNextHand();
+            state.SetIterationTime(0);
+            continue;
+        }
+        const int before = screenWindow.frames;
+        QElapsedTimer timer;
+        timer.start();
+        table->allIn();
+        QTest::qWait(1000);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.counters["fps"] =
+            (screenWindow.frames - before) * 1000.0 / static_cast<double>(timer.elapsed());
+    }
+}
+
+} // namespace
+
+BENCHMARK(openTableToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(framesWhileChipsFly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication application(argc, argv);
+    ApplicationState::shared().setOverride(ApplicationState::Phase::active);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
