@@ -53,41 +53,71 @@ Item {
         visible: overlays.kind === "hint"
         title: ClubText.text("Подсказка")
         onClose: overlays.table.showHint = false
-        GridLayout {
+        Flickable {
+            id: help
             anchors.fill: parent
-            columns: width >= 520 ? 2 : 1
-            columnSpacing: 20
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                spacing: 8
-                Text {
-                    text: overlays.face.overlay.handLabel || ""
-                    color: ClubPalette.clubIvory
-                    font.family: ClubFonts.serif
-                    font.pixelSize: ClubFonts.headline
-                }
-                Text {
-                    objectName: "adviceTitle"
+            clip: true
+            contentHeight: helpLayout.implicitHeight + 28
+            readonly property var model: overlays.face.overlay
+            GridLayout {
+                id: helpLayout
+                objectName: "helpLayout"
+                width: Math.min(860, help.width - 28)
+                x: (help.width - width) / 2
+                y: 14
+                columns: help.width >= 520 ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: 14
+                ColumnLayout {
                     Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    text: overlays.face.overlay.adviceTitle || ""
-                    color: ClubPalette.clubGold
-                    font.family: ClubFonts.serif
-                    font.pixelSize: ClubFonts.title2
-                    font.weight: Font.DemiBold
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 7
+                    Text {
+                        text: help.model.handLabel || ""
+                        color: ClubPalette.clubGold
+                        font.family: ClubFonts.serif
+                        font.pixelSize: ClubFonts.headline
+                    }
+                    Row {
+                        objectName: "helpCards"
+                        spacing: 4
+                        Accessible.name: help.model.cardsName || ""
+                        Repeater {
+                            model: help.model.cards || []
+                            CardFace { required property var modelData; card: modelData; width: 29 }
+                        }
+                    }
+                    Text {
+                        objectName: "adviceTitle"
+                        visible: help.model.showAdvice === true
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: help.model.adviceTitle || ""
+                        color: ClubPalette.clubIvory
+                        font.pixelSize: ClubFonts.headline
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        visible: help.model.showAdvice === true
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: help.model.adviceDetail || ""
+                        color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.85)
+                        font.pixelSize: ClubFonts.subheadline
+                    }
+                    Text {
+                        visible: text !== ""
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: help.model.note || ""
+                        color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.85)
+                        font.pixelSize: ClubFonts.subheadline
+                    }
                 }
-                Text {
+                PokerChipLegend {
                     Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    text: overlays.face.overlay.adviceDetail || ""
-                    color: ClubPalette.clubIvory
-                    font.pixelSize: ClubFonts.body
+                    Layout.alignment: Qt.AlignTop
                 }
-            }
-            PokerChipLegend {
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredWidth: 300
             }
         }
     }

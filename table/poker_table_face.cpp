@@ -118,8 +118,8 @@ QVariantMap PokerTableFace::layout() const {
     for (int seat = 0; seat <= 4; ++seat) {
         const auto slot = felt.seatSlot(seat);
         places.append(QVariantMap{{QStringLiteral("x"), slot.x},
-                                 {QStringLiteral("width"), slot.width},
-                                 {QStringLiteral("figure"), point(felt.seatFigureCenter(seat))}});
+                                  {QStringLiteral("width"), slot.width},
+                                  {QStringLiteral("figure"), point(felt.seatFigureCenter(seat))}});
     }
     const QRectF result = felt.resultFrame();
     return {
@@ -420,12 +420,31 @@ QVariantMap PokerTableFace::overlay() const {
     } else if (table_->showRules()) {
         kind = QStringLiteral("rules");
     }
-    const BeginnerAdvice advice = BeginnerPokerHelp::advice(table_->hand(), 0);
-    return {{QStringLiteral("kind"), kind},
-            {QStringLiteral("adviceTitle"), advice.title},
-            {QStringLiteral("adviceDetail"), advice.detail},
-            {QStringLiteral("handLabel"),
-             table_->hand().seats.empty() ? QString() : BeginnerPokerHelp::handLabel(table_->hand(), 0)}};
+    const PokerHand& hand = table_->hand();
+    const BeginnerAdvice advice = BeginnerPokerHelp::advice(hand, 0);
+    QVariantMap result{{QStringLiteral("kind"), kind},
+                       {QStringLiteral("adviceTitle"), advice.title},
+                       {QStringLiteral("adviceDetail"), advice.detail}};
+    if (hand.seats.empty()) {
+        return result;
+    }
+    const PokerSeat& player = hand.seats.front();
+    std::vector<PokerCard> cards = player.holeCards;
+    cards.insert(cards.end(), hand.board.begin(), hand.board.end());
+    const auto best = PokerRank::best(cards);
+    const bool complete = hand.street == PokerStreet::complete;
+    const auto payout = hand.payouts.find(0);
+    const bool wonShowdown = complete && hand.showdown && payout != hand.payouts.end() && payout->second > 0;
+    result.insert(QStringLiteral("handLabel"), BeginnerPokerHelp::handLabel(hand, 0));
+    result.insert(QStringLiteral("cards"), best ? plainCards({best->second.begin(), best->second.end()})
+                                                : plainCards(player.holeCards));
+    result.insert(QStringLiteral("cardsName"), best ? clubText(QStringLiteral("Ваша лучшая пятёрка"))
+                                                    : clubText(QStringLiteral("Карманные карты")));
+    result.insert(QStringLiteral("showAdvice"), !complete);
+    result.insert(QStringLiteral("note"),
+                  wonShowdown ? clubText(QStringLiteral("На столе подсвечены карты выигрышной пятёрки."))
+                              : QString());
+    return result;
 }
 
 QVariantMap PokerTableFace::resultCard(bool detailed) const {
