@@ -94,14 +94,20 @@ TEST(NoLimitRules, SeatsWithoutChipsAreSkippedForTheButtonTheBlindsAndTheDeal) {
         int firstToAct;
     };
     const Case cases[] = {
-        {{0, 1000, 1000}, 0, 1, 1, 2, 1}, // an empty dealer seat leaves two: heads-up rules
+        // An empty dealer seat leaves two: heads-up rules, the new dealer posts the small blind.
+        {{0, 1000, 1000}, 0, 1, 1, 2, 1},
+        // Likewise with the button passing the end of the table.
         {{1000, 0, 1000}, 1, 2, 2, 0, 2},
-        {{1000, 1000, 0}, 1, 1, 1, 0, 1}, // an empty seat elsewhere: still heads-up, the dealer posts small
-                                          // // likewise with the button passing the end of the table
-        {{1000, 0, 1000, 1000}, 1, 2, 3, 0, 2}, // the button moves on, the blinds follow it
-        {{1000, 0, 1000, 1000}, 0, 0, 2, 3, 0}, // no chips in the small blind seat: the next seat posts it
-        {{1000, 1000, 0, 1000}, 0, 0, 1, 3, 0}, // no chips in the big blind seat: the next seat posts it
-        {{1000, 1000, 1000, 0}, 2, 2, 0, 1, 2}, // an empty seat between the button and the blinds
+        // An empty seat that is not the dealer's: still heads-up.
+        {{1000, 1000, 0}, 1, 1, 1, 0, 1},
+        // The button moves on and the blinds follow it.
+        {{1000, 0, 1000, 1000}, 1, 2, 3, 0, 2},
+        // No chips in the small blind seat: the next seat posts it.
+        {{1000, 0, 1000, 1000}, 0, 0, 2, 3, 0},
+        // No chips in the big blind seat: the next seat posts it.
+        {{1000, 1000, 0, 1000}, 0, 0, 1, 3, 0},
+        // An empty seat between the button and the blinds.
+        {{1000, 1000, 1000, 0}, 2, 2, 0, 1, 2},
     };
     for (const Case& tested : cases) {
         SCOPED_TRACE(::testing::PrintToString(tested.stacks) + " dealer " +
@@ -218,6 +224,33 @@ TEST(NoLimitRules, ShortBlindsInAThreeHandedPot) {
     EXPECT_EQ(shortBig.seats[0].stack, 900);
     EXPECT_EQ(shortBig.seats[1].stack, 1160);
     EXPECT_EQ(shortBig.seats[2].stack, 0);
+
+    // The same short big blind, but the small blind folds: the dealer's full call is matched only up to 60.
+    PokerHand foldedSmall = deal({1000, 1000, 60}, 0);
+    play(foldedSmall, 0, PokerAction::call());
+    play(foldedSmall, 1, PokerAction::fold());
+    EXPECT_EQ(foldedSmall.street, PokerStreet::complete);
+    EXPECT_EQ(foldedSmall.board.size(), 5u);
+    ASSERT_EQ(foldedSmall.settledPots.size(), 2u);
+    EXPECT_EQ(foldedSmall.settledPots[0].amount, 150);
+    EXPECT_EQ(foldedSmall.settledPots[0].eligibleSeats, (std::vector<int>{0, 2}));
+    EXPECT_EQ(foldedSmall.settledPots[1].amount, 20);
+    EXPECT_EQ(foldedSmall.settledPots[1].eligibleSeats, (std::vector<int>{0, 2}));
+    EXPECT_EQ(foldedSmall.returnedBets, (std::map<int, std::int64_t>{{0, 40}}));
+
+    // All in for less than the big blind: the bet to match stays 100 and the big blind keeps its option.
+    PokerHand shortOpener = deal({1000, 1000, 1000, 70}, 0);
+    EXPECT_EQ(shortOpener.options(), (PokerOptions{70, false, std::nullopt, 70, true}));
+    play(shortOpener, 3, PokerAction::allIn());
+    EXPECT_EQ(shortOpener.betToMatch, 100);
+    EXPECT_EQ(shortOpener.options(), (PokerOptions{100, false, 200, 1000, true}));
+    play(shortOpener, 0, PokerAction::call());
+    play(shortOpener, 1, PokerAction::call());
+    EXPECT_EQ(shortOpener.options(), (PokerOptions{0, true, 200, 1000, true}));
+    play(shortOpener, 2, PokerAction::check());
+    EXPECT_EQ(shortOpener.street, PokerStreet::flop);
+    EXPECT_EQ(shortOpener.actor, 1);
+    EXPECT_EQ(shortOpener.pot(), 370);
 }
 
 TEST(NoLimitRules, MinimumRaiseStaysTheLastFullIncrementAfterAShortAllIn) {
