@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <memory>
 #include <vector>
 
 // A QML scene written for one test: the source imports our modules and is loaded from a file.
@@ -47,9 +49,15 @@ public:
         return found;
     }
 
-    // Shows the window and makes it the active one, so that its shortcuts answer.
+    // Shows the window and makes it the active one, so that its shortcuts answer. Test programs share
+    // one display and its single keyboard focus, so the scene holds the display's focus lock until it
+    // goes: a window of another program activated meanwhile would take the focus away.
     bool showActive() {
-        if (!scene.show()) {
+        const QString display = qEnvironmentVariable("DISPLAY").remove('/');
+        focusLock =
+            std::make_unique<QLockFile>(QDir::temp().filePath("korvane-test-focus" + display + ".lock"));
+        focusLock->setStaleLockTime(0);
+        if (!focusLock->lock() || !scene.show()) {
             return false;
         }
         scene.window()->requestActivate();
@@ -86,6 +94,7 @@ private:
         }
     }
 
+    std::unique_ptr<QLockFile> focusLock;
     QTemporaryDir folder;
     QmlScene scene;
 };
