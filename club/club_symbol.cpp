@@ -130,18 +130,24 @@ QPainterPath trophy() {
     return cup.united(stroked(handles, 1.8)).united(stand);
 }
 
-QPainterPath spade() {
+// A glyph of the club font, its ink centred on the 24-point grid and scaled to span `span`.
+QPainterPath centredGlyph(const QString& text, QFont::Weight weight, double span) {
     QFont font(fontFamily(ClubFontDesign::standard));
     font.setPixelSize(24);
+    font.setWeight(weight);
     QPainterPath glyph;
-    glyph.addText(0, 0, font, QString(QChar(0x2660)));
+    glyph.addText(0, 0, font, text);
     const QRectF ink = glyph.boundingRect();
-    const double scale = 20 / std::max(ink.width(), ink.height());
+    const double scale = span / std::max(ink.width(), ink.height());
     QTransform placement;
     placement.translate(12, 12);
     placement.scale(scale, scale);
     placement.translate(-ink.center().x(), -ink.center().y());
     return placement.map(glyph);
+}
+
+QPainterPath spade() {
+    return centredGlyph(QString(QChar(0x2660)), QFont::Normal, 20);
 }
 
 QPainterPath circle(QPointF centre, double radius) {
@@ -371,6 +377,10 @@ QPainterPath personCropCircle() {
     return ring({12, 12}, 9.6, 1.6).united(person({5.5, 5, 13, 14.6}).intersected(inside));
 }
 
+QPainterPath threeCircle() {
+    return ring({12, 12}, 9.5, 1.8).united(centredGlyph(QStringLiteral("3"), QFont::Bold, 10.5));
+}
+
 QPainterPath plusCircle() {
     return ring({12, 12}, 9.5, 1.8)
         .united(polyline({{12, 7}, {12, 17}}, 2))
@@ -423,6 +433,7 @@ const std::map<QString, std::function<QPainterPath()>>& outlines() {
         {QStringLiteral("person.badge.plus"), personBadgePlus},
         {QStringLiteral("person.crop.circle"), personCropCircle},
         {QStringLiteral("plus.circle"), plusCircle},
+        {QStringLiteral("3.circle"), threeCircle},
     };
     return table;
 }

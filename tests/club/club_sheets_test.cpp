@@ -108,6 +108,17 @@ TEST(ClubSheets, EverySymbol) {
     EXPECT_GT(gold, 30 * ClubSymbol::names().size());
 }
 
+TEST(ClubSheets, RulesPageSymbolsAreDrawn) {
+    // A name missing from the set draws nothing, leaving a blank where the rules line's icon goes.
+    for (const char* name : {"circle.hexagongrid", "3.circle", "plus.circle", "arrow.triangle.branch"}) {
+        EXPECT_FALSE(ClubSymbol::outline(name).isEmpty()) << name;
+    }
+    // The numbered ring carries its digit inside the ring, not only the ring.
+    QPainterPath inside;
+    inside.addEllipse(QPointF(12, 12), 7, 7);
+    EXPECT_FALSE(ClubSymbol::outline("3.circle").intersected(inside).isEmpty());
+}
+
 TEST(ClubSheets, DeckSettingsInANarrowPanel) {
     ClubScene scene({230, 520}, R"(PokerFullscreenPanel { title: "Настройки"
         PokerDeckSettingsView { anchors.fill: parent } })");
