@@ -104,13 +104,9 @@ Item {
                         card: parent.modelData
                         emphasized: parent.modelData ? parent.modelData.emphasized : false
                     }
-                    Rectangle {
+                    BoardEmptyPlace {
                         visible: !parent.modelData
                         anchors.fill: parent
-                        radius: 6
-                        color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.2)
-                        border.width: 1
-                        border.color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.21)
                     }
                 }
             }
