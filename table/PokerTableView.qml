@@ -92,21 +92,33 @@ Item {
             x: view.layout.board.x - width / 2
             y: view.layout.board.y - height / 2
             Accessible.name: ClubText.text("Общие карты")
+            // A count, not the list: the five places live on, so a new card fades in over its place.
             Repeater {
-                model: face.board
+                model: 5
                 Item {
-                    required property var modelData
+                    id: place
+                    required property int index
+                    readonly property var card: face.board[index] || null
+                    // The card that just left stays drawn while it fades out.
+                    property var shownCard: null
+                    onCardChanged: if (card) shownCard = card
+                    Component.onCompleted: shownCard = card
                     width: view.layout.boardCardWidth
                     height: 1.4 * width
-                    CardFace {
-                        visible: parent.modelData !== undefined && parent.modelData !== null
-                        anchors.fill: parent
-                        card: parent.modelData
-                        emphasized: parent.modelData ? parent.modelData.emphasized : false
-                    }
                     BoardEmptyPlace {
-                        visible: !parent.modelData
+                        visible: !place.card
                         anchors.fill: parent
+                    }
+                    CardFace {
+                        objectName: "boardCard" + place.index
+                        visible: opacity > 0 && place.shownCard !== null
+                        opacity: place.card ? 1 : 0
+                        scale: place.card ? 1 : 0.82
+                        anchors.fill: parent
+                        card: place.shownCard
+                        emphasized: place.shownCard ? place.shownCard.emphasized : false
+                        Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+                        Behavior on scale { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
                     }
                 }
             }

@@ -21,7 +21,8 @@ protected:
         table.show();
         auto scene = std::make_unique<QmlScene>(size);
         const bool loaded =
-            scene->loadComponent("Korvane.Table", "PokerTableView", {{"table", QVariant::fromValue(&table)}, {"reduceMotion", true}});
+            scene->loadComponent("Korvane.Table", "PokerTableView",
+                                 {{"table", QVariant::fromValue(&table)}, {"reduceMotion", true}});
         EXPECT_TRUE(loaded) << scene->errors().toStdString();
         return scene;
     }
@@ -143,6 +144,38 @@ TEST_F(PokerTableViewRender, ShowdownWithTheResultCardAndItsPanel) {
     table->setShowResultDetails(true);
     EXPECT_TRUE(shown(*scene, "resultPanel"));
     keep(*scene, "result-panel");
+}
+
+TEST_F(PokerTableViewRender, NewBoardCardsShowAtOnceWithReduceMotion) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    for (int hand = 0; hand < 12 && table->hand().board.size() < 3; ++hand) {
+        if (table->hand().street == PokerStreet::complete) {
+            table->startNextHand();
+        }
+        for (int step = 0;
+             step < 40 && table->hand().board.size() < 3 && table->hand().street != PokerStreet::complete;
+             ++step) {
+            untilPlayerOrEnd(*table);
+            if (table->hand().actor == 0) {
+                playerCallsOrChecks(*table);
+            }
+        }
+    }
+    ASSERT_GE(table->hand().board.size(), 3u);
+    const QImage flop = keep(*scene, "flop");
+    ASSERT_FALSE(flop.isNull());
+    // The flop is whole in the first frame, without its fade and scale; the places after it hold no card.
+    for (int index = 0; index < 5; ++index) {
+        QQuickItem* card = child(*scene, QStringLiteral("boardCard%1").arg(index).toUtf8().constData());
+        ASSERT_NE(card, nullptr) << index;
+        const bool dealt = static_cast<std::size_t>(index) < table->hand().board.size();
+        EXPECT_EQ(card->isVisible(), dealt) << index;
+        if (dealt) {
+            EXPECT_DOUBLE_EQ(card->opacity(), 1.0) << index;
+            EXPECT_DOUBLE_EQ(card->scale(), 1.0) << index;
+        }
+    }
 }
 
 TEST_F(PokerTableViewRender, HintRulesAndPause) {
