@@ -7,6 +7,7 @@ Rectangle {
 
     required property var player
     property bool compact: false
+    property bool reduceMotion: ClubMotion.reduceMotion
 
     readonly property color gold: ClubPalette.clubGold
 
@@ -50,10 +51,11 @@ Rectangle {
             font.weight: Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        CountingDigits {
             objectName: "playerStack"
             text: header.player.stack || ""
             color: header.gold
+            reduceMotion: header.reduceMotion
             font.family: ClubFonts.monospaced
             font.pixelSize: header.compact ? 22 : 32
             font.bold: true

@@ -222,6 +222,7 @@ Item {
             z: 2
             player: face.player
             compact: view.layout.compact
+            reduceMotion: view.reduceMotion
             x: view.layout.playerHeader.x - width / 2
             y: view.layout.playerHeader.y - height / 2
         }

@@ -178,6 +178,44 @@ TEST_F(PokerTableViewRender, NewBoardCardsShowAtOnceWithReduceMotion) {
     }
 }
 
+TEST_F(PokerTableViewRender, PlayerStackRollsOnlyWithMotion) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    for (int hand = 0; hand < 12; ++hand) {
+        if (table->hand().street == PokerStreet::complete) {
+            table->startNextHand();
+        }
+        untilPlayerOrEnd(*table);
+        if (table->hand().actor == 0 && !table->hand().options()->canCheck) {
+            break;
+        }
+        playOut(*table, [&] { playerCallsOrChecks(*table); });
+    }
+    ASSERT_EQ(table->hand().actor, 0);
+    ASSERT_FALSE(table->hand().options()->canCheck);
+    QQuickItem* leaving = child(*scene, "leavingDigits");
+    QQuickItem* current = child(*scene, "currentDigits");
+    ASSERT_NE(leaving, nullptr);
+    ASSERT_NE(current, nullptr);
+
+    // With motion the old digits roll away while the new ones rise; turning Reduce Motion on settles them.
+    scene->rootItem()->setProperty("reduceMotion", false);
+    const QString before = current->property("text").toString();
+    table->call();
+    EXPECT_NE(current->property("text").toString(), before);
+    EXPECT_TRUE(leaving->isVisible());
+    EXPECT_EQ(leaving->property("text").toString(), before);
+    scene->rootItem()->setProperty("reduceMotion", true);
+    EXPECT_FALSE(leaving->isVisible());
+    EXPECT_DOUBLE_EQ(current->y(), 0.0);
+    EXPECT_DOUBLE_EQ(current->opacity(), 1.0);
+
+    // With Reduce Motion the next change stands in at once.
+    playOut(*table, [&] { table->allIn(); });
+    EXPECT_FALSE(leaving->isVisible());
+    EXPECT_DOUBLE_EQ(current->opacity(), 1.0);
+}
+
 TEST_F(PokerTableViewRender, HintRulesAndPause) {
     auto table = makeTable(PlayMode::beginner, "georgiy", "Игрок");
     auto scene = drawTable(*table, {1488, 990});
