@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Korvane.Club
 import Korvane.Table
 
@@ -249,7 +250,33 @@ Item {
             }
         }
 
+        // The card's shadow, blurred once from a plain shape of the card rather than from its changing content.
         Rectangle {
+            id: feltResultShape
+            visible: false
+            width: feltResult.width
+            height: feltResult.height
+            radius: feltResult.radius
+            color: "black"
+        }
+        DropShadow {
+            z: 3
+            visible: feltResult.visible
+            x: feltResult.x
+            y: feltResult.y
+            width: feltResult.width
+            height: feltResult.height
+            source: feltResultShape
+            cached: true
+            transparentBorder: true
+            color: Qt.rgba(0, 0, 0, 0.5)
+            radius: 16
+            samples: 33
+            verticalOffset: 5
+        }
+
+        Rectangle {
+            id: feltResult
             objectName: "feltResult"
             z: 3
             visible: view.layers.feltResult === true
