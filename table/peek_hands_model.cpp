@@ -13,20 +13,6 @@ constexpr std::array<std::string_view, 12> miraHands{"mira",  "sofia", "alina", 
                                                      "leila", "vera",  "nadezhda", "tamara",
                                                      "yuna",  "kira",  "viola",    "celeste"};
 
-QString suitSign(PokerSuit suit) {
-    switch (suit) {
-    case PokerSuit::clubs:
-        return QStringLiteral("♣");
-    case PokerSuit::diamonds:
-        return QStringLiteral("♦");
-    case PokerSuit::hearts:
-        return QStringLiteral("♥");
-    case PokerSuit::spades:
-        break;
-    }
-    return QStringLiteral("♠");
-}
-
 } // namespace
 
 PeekHandsModel::Artwork PeekHandsModel::artwork(const std::optional<ClubMember>& avatar) {
@@ -52,7 +38,7 @@ QPointF PeekHandsModel::cardCenter(const Artwork& artwork, std::size_t position,
 QString PeekHandsModel::cardText(const std::vector<PokerCard>& cards) {
     QStringList names;
     for (const PokerCard& card : cards) {
-        names.append(QString::fromStdString(card.rankSymbol()) + suitSign(card.suit));
+        names.append(QString::fromStdString(card.rankSymbol()) + QString::fromUtf8(glyph(card.suit)));
     }
     return names.join(QStringLiteral(", "));
 }
