@@ -1,68 +1,150 @@
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Korvane.App
 import Korvane.Club
 import Korvane.Table
 
-// The lobby; for now a dark area with a developer entry that opens the offline table in each mode,
-// until the lobby's mode cards exist.
+// The lobby's body: what fills the window (an online table, the offline table screen or the lobby) and
+// the overlays above it, every one chosen by the lobby's state. Screens report back through the
+// lobby's closures.
 Item {
-    id: lobby
+    id: lobbyView
 
-    Rectangle {
-        anchors.fill: parent
-        color: Qt.rgba(0.04, 0.08, 0.075, 1)
+    // The program's long-lived objects, handed down by the window.
+    property QtObject tournamentHistory: null
+    property QtObject gameCenter: null
+    readonly property alias controller: lobby
+
+    LobbyController {
+        id: lobby
+        tournamentHistory: lobbyView.tournamentHistory
     }
 
-    ColumnLayout {
-        objectName: "developerEntry"
-        // Kept in a corner: the lobby's own area stays as it is.
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        visible: !tableScreen.active
-        spacing: 12
+    Component.onCompleted: lobby.start()
 
-        Repeater {
-            model: [
-                { mode: "beginner", title: "Новичок" },
-                { mode: "practice", title: "Игра с компьютером" },
-                { mode: "tournament", title: "Турнир с компьютером" }
-            ]
-            ClubButton {
-                required property var modelData
-                objectName: "open-" + modelData.mode
-                Layout.fillWidth: true
-                text: ClubText.text(modelData.title)
-                onClicked: tableScreen.open(modelData.mode)
+    Item {
+        id: lobbyLayer
+        objectName: "lobbyLayer"
+        anchors.fill: parent
+        visible: lobby.mainLayer === "lobby"
+
+        Rectangle {
+            objectName: "hallBackground"
+            anchors.fill: parent
+            color: Qt.rgba(0.11, 0.075, 0.046, 1)
+            Accessible.ignored: true
+        }
+
+        Item {
+            id: lobbyLayout
+            objectName: "lobbyLayout"
+            anchors.fill: parent
+            enabled: lobby.lobbyTakesInput
+            Accessible.ignored: lobby.overlayOpen
+
+            // Opens the offline table in each mode until the lobby's mode cards are in place.
+            ColumnLayout {
+                objectName: "developerEntry"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                anchors.margins: 24
+                spacing: 12
+
+                Repeater {
+                    model: [
+                        { mode: "beginner", title: "Новичок" },
+                        { mode: "practice", title: "Игра с компьютером" },
+                        { mode: "tournament", title: "Турнир с компьютером" }
+                    ]
+                    ClubButton {
+                        required property var modelData
+                        objectName: "open-" + modelData.mode
+                        Layout.fillWidth: true
+                        text: ClubText.text(modelData.title)
+                        onClicked: lobby.mode = modelData.mode
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: tableLayer
+        objectName: "tableLayer"
+        anchors.fill: parent
+        visible: lobby.mainLayer === "table"
+
+        // From the top-leading to the bottom-trailing corner.
+        LinearGradient {
+            anchors.fill: parent
+            start: Qt.point(0, 0)
+            end: Qt.point(width, height)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.12, 0.23, 0.17, 1) }
+                GradientStop { position: 1; color: ClubPalette.clubInk }
+            }
+        }
+
+        Loader {
+            id: tableScreen
+            anchors.fill: parent
+            active: lobby.table !== null
+            opacity: status === Loader.Ready ? 1 : 0
+            sourceComponent: PokerTableView {
+                table: lobby.table
+            }
+
+            Behavior on opacity {
+                enabled: !ClubMotion.reduceMotion
+                NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
             }
         }
     }
 
     Loader {
-        id: tableScreen
+        objectName: "rulesOverlay"
         anchors.fill: parent
-        active: false
-        property string mode: ""
-
-        function open(chosen) {
-            mode = chosen
-            active = true
+        z: lobby.upperOverlayZ
+        active: lobby.rulesShown
+        sourceComponent: PokerFullscreenPanel {
+            title: ClubText.text("Правила холдема")
+            onClose: lobby.setShowRules(false)
+            PokerRulesPage { anchors.fill: parent }
         }
+    }
 
-        sourceComponent: Item {
-            PokerTable {
-                id: table
-                Component.onCompleted: {
-                    setUp(tableScreen.mode, "", "", 0, true)
-                    show()
-                }
-                Component.onDestruction: hide()
-                onLeaveRequested: tableScreen.active = false
-            }
-            PokerTableView {
-                anchors.fill: parent
-                table: table
-            }
+    Loader {
+        objectName: "standingsOverlay"
+        anchors.fill: parent
+        z: lobby.upperOverlayZ
+        active: lobby.standingsShown
+        sourceComponent: PokerFullscreenPanel {
+            title: ClubText.text("Турнирная таблица")
+            onClose: lobby.setShowRankings(false)
+        }
+    }
+
+    Loader {
+        objectName: "settingsOverlay"
+        anchors.fill: parent
+        z: lobby.lowerOverlayZ
+        active: lobby.settingsShown
+        sourceComponent: PokerFullscreenPanel {
+            title: ClubText.text("Настройки")
+            onClose: lobby.setShowDeckSettings(false)
+            PokerDeckSettingsView { anchors.fill: parent }
+        }
+    }
+
+    Loader {
+        objectName: "tableLobbyOverlay"
+        anchors.fill: parent
+        z: lobby.lowerOverlayZ
+        active: lobby.tableLobbyShown
+        sourceComponent: PokerFullscreenPanel {
+            title: ClubText.text("Столы")
+            onClose: lobby.closeTableLobby()
         }
     }
 }

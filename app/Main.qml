@@ -5,6 +5,10 @@ import QtQuick.Controls.Basic
 ApplicationWindow {
     id: window
 
+    // The program's long-lived objects, set by the application; every screen below reads them.
+    property QtObject tournamentHistory: null
+    property QtObject gameCenter: null
+
     width: 1488
     height: 990
     visible: true
@@ -24,5 +28,7 @@ ApplicationWindow {
 
     PokerStartup {
         anchors.fill: parent
+        tournamentHistory: window.tournamentHistory
+        gameCenter: window.gameCenter
     }
 }

@@ -6,8 +6,13 @@ import Korvane.App
 Item {
     id: root
 
+    property QtObject tournamentHistory: null
+    property QtObject gameCenter: null
     // What lies under the splash (tests put a probe here).
-    property Component lobby: LobbyView {}
+    property Component lobby: LobbyView {
+        tournamentHistory: root.tournamentHistory
+        gameCenter: root.gameCenter
+    }
     readonly property alias startupState: startup
 
     PokerStartupState {

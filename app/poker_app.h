@@ -1,17 +1,50 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
+#include "observable_tournament_history.h"
+#include "restartable_task.h"
 
-// The application: its names, the desktop's Reduce Motion, and the one window (Main.qml).
+#include <QQmlApplicationEngine>
+#include <functional>
+#include <memory>
+
+class QQuickWindow;
+class Scheduler;
+
+// The application: the tournament history and the Game Center facade, kept for the life of the process
+// and handed to every screen; the one window (Main.qml); and the start-up task that runs the
+// ranked-results loop for as long as the window's content exists.
 class PokerApp {
 public:
-    PokerApp();
+    using StartupWork = RestartableTask::Work;
+
+    // What start-up runs; tests pass a scheduler of their own and a loop that only counts.
+    struct Services {
+        Scheduler* scheduler = nullptr;
+        StartupWork startupWork;
+
+        static Services standard();
+    };
+
+    explicit PokerApp(Services services = Services::standard());
+    PokerApp(const PokerApp&) = delete;
+    PokerApp& operator=(const PokerApp&) = delete;
+    ~PokerApp();
+
+    // Opens the window and starts the start-up task; false when the window could not be made.
+    bool open();
     // Opens the window and runs the event loop; 1 when the window could not be made.
     int run();
 
     // Application and organisation names, set before anything reads settings or paths.
     static void nameApplication();
 
+    ObservableTournamentHistory& tournamentHistory() const { return *tournamentHistory_; }
+    QQuickWindow* window() const;
+
 private:
+    static std::unique_ptr<ObservableTournamentHistory> makeTournamentHistory();
+
+    std::unique_ptr<ObservableTournamentHistory> tournamentHistory_;
     QQmlApplicationEngine engine;
+    RestartableTask startupTask;
 };
