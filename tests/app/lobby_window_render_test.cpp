@@ -1,0 +1,67 @@
+#include "lobby_controller.h"
+#include "qml_scene.h"
+#include "shared_manual_scheduler.h"
+#include "temporary_app_storage.h"
+#include "temporary_data_folder.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor splashBackground = QColor::fromRgbF(0.035F, 0.09F, 0.065F);
+
+int brightness(const QImage& frame, QPoint point) {
+    const QColor colour = frame.pixelColor(point);
+    return colour.red() + colour.green() + colour.blue();
+}
+
+// The whole window after the splash, each state grabbed to artifacts/app/.
+class LobbyWindowRender : public testing::Test {
+protected:
+    QImage keep(QmlScene& scene, const QString& name) {
+        const QImage image = scene.grab();
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+        QDir().mkpath(QStringLiteral("artifacts/app"));
+        image.save(QStringLiteral("artifacts/app/") + name + QStringLiteral(".png"));
+        return image;
+    }
+
+    TemporaryAppStorage storage;
+    TemporaryDataFolder data;
+    SharedManualScheduler scheduler;
+};
+
+} // namespace
+
+TEST_F(LobbyWindowRender, TheLobbyFillsTheWindowAfterTheSplashAndAnOverlayDimsIt) {
+    QmlScene scene{QSize{1488, 990}};
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    scheduler.advance(580ms + 230ms);
+    auto* lobby = scene.root()->findChild<LobbyController*>();
+    ASSERT_NE(lobby, nullptr);
+
+    const QImage hall = keep(scene, QStringLiteral("lobby-window"));
+    ASSERT_EQ(hall.size(), QSize(1488, 990));
+    const QPoint middleLeft{4, 495};
+    const QColor shown = hall.pixelColor(middleLeft);
+    EXPECT_NE(shown.rgb(), splashBackground.rgb());
+
+    lobby->setShowDeckSettings(true);
+    const QImage settings = keep(scene, QStringLiteral("lobby-settings"));
+    EXPECT_LT(brightness(settings, middleLeft), brightness(hall, middleLeft)) << "the backdrop dims the hall";
+    lobby->setShowDeckSettings(false);
+
+    lobby->setShowRules(true);
+    keep(scene, QStringLiteral("lobby-rules"));
+    lobby->setShowRules(false);
+
+    const QImage again = keep(scene, QStringLiteral("lobby-window-again"));
+    EXPECT_EQ(again.pixelColor(middleLeft), shown);
+}
