@@ -1,4 +1,3 @@
-#include "application_state.h"
 #include "qml_scene.h"
 #include "shared_manual_scheduler.h"
 #include "temporary_app_storage.h"
@@ -33,7 +32,6 @@ TEST(LobbyTableEntry, EachModeOpensTheTableAndTheLobbyButtonLeavesIt) {
     TemporaryAppStorage storage;
     TemporaryDataFolder data;
     SharedManualScheduler scheduler;
-    ApplicationState::shared().setOverride(ApplicationState::Phase::active);
     QmlScene scene{QSize{1488, 990}};
     ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("LobbyView")))
         << scene.errors().toStdString();
@@ -51,5 +49,4 @@ TEST(LobbyTableEntry, EachModeOpensTheTableAndTheLobbyButtonLeavesIt) {
         EXPECT_FALSE(shown(scene, "felt")) << mode;
         EXPECT_TRUE(shown(scene, "developerEntry"));
     }
-    ApplicationState::shared().setOverride(std::nullopt);
 }

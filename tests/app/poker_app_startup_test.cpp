@@ -1,4 +1,5 @@
 #include "app_storage.h"
+#include "application_state.h"
 #include "lobby_controller.h"
 #include "poker_app.h"
 #include "poker_saved_game.h"
@@ -26,6 +27,7 @@ PokerSavedGame resumableGame() {
 
 class PokerAppStartupTest : public testing::Test {
 protected:
+    PokerAppStartupTest() { ApplicationState::shared().setOverride(ApplicationState::Phase::active); }
     ~PokerAppStartupTest() override { PokerSavedGame::clear(PokerSavedGame::fileURL()); }
 
     PokerApp::Services services() {
