@@ -19,5 +19,9 @@
         <source>Re-raise</source>
         <translation>Ререйз</translation>
     </message>
+    <message>
+        <source>Game Center is available in the TestFlight and App Store versions.</source>
+        <translation>Game Center доступен только в версиях из TestFlight и App Store.</translation>
+    </message>
 </context>
 </TS>
