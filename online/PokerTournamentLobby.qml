@@ -127,9 +127,27 @@ Item {
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
             ClubButton {
+                id: standingsButton
                 objectName: "standings"
                 text: ClubText.text("Турнирная таблица")
+                Accessible.name: text
                 onClicked: lobbyModel.openStandings()
+                contentItem: Row {
+                    spacing: 6
+                    ClubSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 17
+                        height: 17
+                        name: "trophy"
+                        color: standingsButton.labelColor
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: standingsButton.text
+                        font: standingsButton.font
+                        color: standingsButton.labelColor
+                    }
+                }
             }
         }
 
@@ -160,6 +178,7 @@ Item {
             BusyIndicator {
                 implicitWidth: 24
                 implicitHeight: 24
+                palette.dark: lobby.gold
                 running: parent.visible
             }
             ColumnLayout {
@@ -200,12 +219,12 @@ Item {
                 spacing: 7
 
                 Repeater {
-                    model: lobbyModel.rows
+                    model: lobbyModel.rowModel
 
                     Item {
-                        id: row
-                        required property var modelData
-                        objectName: "row." + modelData.number
+                        id: entry
+                        required property var row
+                        objectName: "row." + row.number
                         width: parent.width
                         implicitHeight: card.implicitHeight + 16
 
@@ -226,9 +245,10 @@ Item {
                             ColumnLayout {
                                 spacing: 4
                                 Layout.alignment: Qt.AlignVCenter
+                                Layout.preferredWidth: 150
                                 Text {
                                     objectName: "title"
-                                    text: row.modelData.title
+                                    text: entry.row.title
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.serif
                                     font.pixelSize: ClubFonts.headline
@@ -237,7 +257,7 @@ Item {
                                 }
                                 Text {
                                     objectName: "blinds"
-                                    text: row.modelData.blinds
+                                    text: entry.row.blinds
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.caption
@@ -251,7 +271,7 @@ Item {
                                 Layout.fillWidth: true
                                 Text {
                                     objectName: "stack"
-                                    text: row.modelData.stack
+                                    text: entry.row.stack
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.headline
@@ -266,14 +286,14 @@ Item {
                                 }
                                 SymbolLabel {
                                     objectName: "seats"
-                                    symbol: row.modelData.seatsSymbol
-                                    text: row.modelData.seats
+                                    symbol: entry.row.seatsSymbol
+                                    text: entry.row.seats
                                 }
                                 Text {
                                     objectName: "botNames"
                                     visible: text !== ""
                                     Layout.fillWidth: true
-                                    text: row.modelData.botNames
+                                    text: entry.row.botNames
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     maximumLineCount: 2
@@ -294,23 +314,23 @@ Item {
                                     Layout.alignment: Qt.AlignRight
                                     ClubButton {
                                         objectName: "invite"
-                                        visible: row.modelData.invites
-                                        enabled: row.modelData.inviteEnabled
+                                        visible: entry.row.invites
+                                        enabled: entry.row.inviteEnabled
                                         symbol: "person.badge.plus"
                                         Accessible.name: ClubText.text("Пригласить игроков")
                                         onClicked: {
                                             numberField.focus = false
-                                            lobbyModel.invitePlayers(row.modelData.number)
+                                            lobbyModel.invitePlayers(entry.row.number)
                                         }
                                     }
                                     ClubButton {
-                                        objectName: row.modelData.joinIdentifier
+                                        objectName: entry.row.joinIdentifier
                                         prominent: true
-                                        enabled: row.modelData.seatEnabled
+                                        enabled: entry.row.seatEnabled
                                         text: ClubText.text("Сесть за стол")
                                         onClicked: {
                                             numberField.focus = false
-                                            lobbyModel.sitAtTable(row.modelData.number)
+                                            lobbyModel.sitAtTable(entry.row.number)
                                         }
                                     }
                                 }
@@ -318,7 +338,7 @@ Item {
                                     objectName: "waiting"
                                     visible: text !== ""
                                     Layout.alignment: Qt.AlignRight
-                                    text: row.modelData.waiting
+                                    text: entry.row.waiting
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.caption2

@@ -2,6 +2,8 @@
 
 #include "club_text.h"
 
+#include <QQmlEngine>
+
 TableLobbyModel::TableLobbyModel(QObject* parent)
     : TableLobbyModel(Scheduler::shared(), parent) {}
 
@@ -15,6 +17,9 @@ TableLobbyModel::TableLobbyModel(Scheduler& scheduler, QObject* parent)
     connect(this, &TableLobbyModel::choiceChanged, this, &TableLobbyModel::rowsChanged);
     connect(this, &TableLobbyModel::choiceChanged, this, &TableLobbyModel::serviceChanged);
     connect(this, &TableLobbyModel::tableNumberChanged, this, &TableLobbyModel::joinChanged);
+    connect(this, &TableLobbyModel::rowsChanged, this, [this] { rowList.update(rows()); });
+    QQmlEngine::setObjectOwnership(&rowList, QQmlEngine::CppOwnership);
+    rowList.update(rows());
 }
 
 TableLobbyModel::~TableLobbyModel() {

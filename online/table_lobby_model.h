@@ -2,6 +2,7 @@
 
 #include "keyed_task.h"
 #include "poker_game_center.h"
+#include "table_lobby_rows.h"
 #include "table_lobby_rules.h"
 
 #include <QObject>
@@ -37,6 +38,8 @@ class TableLobbyModel : public QObject {
     // One map per listed table: number, title, blinds, stack, seats, seatsSymbol, botNames, invites,
     // inviteEnabled, seatEnabled, waiting, joinIdentifier.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    // The same rows for a Repeater, changed in place while the listed tables stay.
+    Q_PROPERTY(TableLobbyRows* rowModel READ rowModel CONSTANT FINAL)
     Q_PROPERTY(bool joinEnabled READ joinEnabled NOTIFY joinChanged FINAL)
     Q_PROPERTY(bool refreshShown READ refreshShown NOTIFY serviceChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY serviceChanged FINAL)
@@ -83,6 +86,7 @@ public:
     QString searchText() const;
     QString searchPlayerName() const;
     QVariantList rows() const;
+    TableLobbyRows* rowModel() { return &rowList; }
     bool joinEnabled() const;
     bool refreshShown() const;
     QString errorText() const;
@@ -118,4 +122,5 @@ private:
     QString tableNumber_;
     bool shown = false;
     KeyedTask<std::vector<std::int64_t>> refreshTask;
+    TableLobbyRows rowList;
 };

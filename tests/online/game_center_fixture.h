@@ -1,9 +1,9 @@
 #pragma once
 
-#include "manual_scheduler.h"
 #include "match_transport.h"
 #include "poker_game_center.h"
 #include "scripted_matchmaker.h"
+#include "shared_manual_scheduler.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,7 +55,7 @@ protected:
         void stop() override {}
     };
 
-    ManualScheduler scheduler;
+    SharedManualScheduler scheduler;
     std::shared_ptr<ScriptedMatchmaker> matchmaker = [] {
         auto scripted = std::make_shared<ScriptedMatchmaker>();
         scripted->player = ScriptedMatchmaker::onlinePlayer();
