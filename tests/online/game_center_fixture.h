@@ -21,23 +21,35 @@ public:
     int disconnects = 0;
 };
 
+// A table that nobody watches.
+class IgnoredBroadcast final : public PokerOnlineMatch::LiveBroadcast {
+public:
+    void update(std::int64_t, bool, std::int64_t, const PokerHand&,
+                const std::vector<PokerLiveTable::Identity>&, bool) override {}
+    void stop() override {}
+};
+
+// What a match of the tests takes: virtual time, no viewers, nothing recorded.
+inline PokerOnlineMatch::Environment quietEnvironment(const MatchPlayer& local, Scheduler& scheduler) {
+    return PokerOnlineMatch::Environment{.localPlayer = local,
+                                         .scheduler = scheduler,
+                                         .wallClock = WallClock::system(),
+                                         .liveBroadcast = std::make_shared<IgnoredBroadcast>(),
+                                         .recordRankedResult = {},
+                                         .localDisplayName = {},
+                                         .finishMatchmaking = {},
+                                         .random = nullptr,
+                                         .deckSource = {}};
+}
+
 // A facade over a scripted matchmaker on virtual time, signed in with online play unless a test says
 // otherwise before center() is first used.
 class GameCenterTest : public ::testing::Test {
 protected:
     PokerGameCenter& center() {
         if (!facade) {
-            facade = std::make_unique<PokerGameCenter>(matchmaker, [this](const MatchPlayer& local) {
-                return PokerOnlineMatch::Environment{.localPlayer = local,
-                                                     .scheduler = scheduler,
-                                                     .wallClock = WallClock::system(),
-                                                     .liveBroadcast = std::make_shared<IgnoredBroadcast>(),
-                                                     .recordRankedResult = {},
-                                                     .localDisplayName = {},
-                                                     .finishMatchmaking = {},
-                                                     .random = nullptr,
-                                                     .deckSource = {}};
-            });
+            facade = std::make_unique<PokerGameCenter>(
+                matchmaker, [this](const MatchPlayer& local) { return quietEnvironment(local, scheduler); });
         }
         return *facade;
     }
@@ -47,13 +59,6 @@ protected:
     static std::shared_ptr<SilentTransport> transport() { return std::make_shared<SilentTransport>(); }
 
     ScriptedMatchmakerSheet& sheet(std::size_t index) { return *matchmaker->sheets.at(index); }
-
-    class IgnoredBroadcast final : public PokerOnlineMatch::LiveBroadcast {
-    public:
-        void update(std::int64_t, bool, std::int64_t, const PokerHand&,
-                    const std::vector<PokerLiveTable::Identity>&, bool) override {}
-        void stop() override {}
-    };
 
     SharedManualScheduler scheduler;
     std::shared_ptr<ScriptedMatchmaker> matchmaker = [] {
