@@ -92,6 +92,7 @@ Flickable {
                         anchors.margins: 14
                         spacing: 8
                         Text {
+                            objectName: "exampleTitle"
                             text: modelData.title
                             color: ClubPalette.clubGold
                             font.family: ClubFonts.serif
