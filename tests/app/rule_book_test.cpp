@@ -98,8 +98,38 @@ TEST(RuleBook, EachExampleHandIsWhatItsCaptionSays) {
     }
 }
 
-TEST(RuleBook, ThreeExampleColumnsInTheFullWindowAndOneInASmallOne) {
-    for (const auto& [size, columns] : {std::pair{QSize(1488, 990), 3}, std::pair{QSize(640, 480), 1}}) {
+// The examples as the rule book is written: caption and the five cards in the order shown.
+TEST(RuleBook, TheExamplesAreTheTenOfTheRuleBookInItsOrder) {
+    const std::pair<const char*, const char*> written[] = {
+        {"Роял-флеш", "A♠ K♠ Q♠ J♠ 10♠"},    {"Стрит-флеш", "9♥ 8♥ 7♥ 6♥ 5♥"}, {"Каре", "Q♠ Q♥ Q♣ Q♦ 5♠"},
+        {"Фулл-хаус", "J♠ J♥ J♦ 7♠ 7♥"},     {"Флеш", "A♦ J♦ 8♦ 6♦ 3♦"},       {"Стрит", "10♣ 9♠ 8♥ 7♦ 6♣"},
+        {"Тройка", "8♣ 8♥ 8♠ K♦ 4♣"},        {"Две пары", "K♠ K♥ 5♦ 5♣ 9♥"},   {"Пара", "10♠ 10♥ K♣ 8♥ 4♦"},
+        {"Старшая карта", "A♣ Q♥ 9♦ 6♠ 3♣"},
+    };
+    const auto scene = openBook({1488, 990});
+    ASSERT_TRUE(scene->show());
+    const auto examples = itemsWhere(scene->rootItem(), [](QQuickItem* item) {
+        return item->objectName() == QLatin1String("exampleCard");
+    });
+    ASSERT_EQ(examples.size(), std::size(written));
+    for (std::size_t index = 0; index < examples.size(); ++index) {
+        QStringList shown;
+        for (QQuickItem* face : itemsWhere(examples[index], isCardFace)) {
+            shown.append(face->property("rankText").toString() + face->property("glyph").toString());
+        }
+        const auto captions = itemsWhere(examples[index], [](QQuickItem* item) {
+            return item->objectName() == QLatin1String("exampleTitle");
+        });
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_EQ(captions.front()->property("text").toString(), QString::fromUtf8(written[index].first));
+        EXPECT_EQ(shown.join(QLatin1Char(' ')), QString::fromUtf8(written[index].second))
+            << written[index].first;
+    }
+}
+
+TEST(RuleBook, ExampleColumnsFollowTheWidthThreeTwoOrOne) {
+    for (const auto& [size, columns] :
+         {std::pair{QSize(1488, 990), 3}, std::pair{QSize(800, 600), 2}, std::pair{QSize(640, 480), 1}}) {
         const auto scene = openBook(size);
         ASSERT_TRUE(scene->show());
         QQuickItem* grid = itemNamed(scene->rootItem(), QStringLiteral("categoryGrid"));
@@ -117,6 +147,9 @@ TEST(RuleBook, ThreeExampleColumnsInTheFullWindowAndOneInASmallOne) {
         QQuickItem* legend = itemNamed(scene->rootItem(), QStringLiteral("chipLegend"));
         ASSERT_NE(legend, nullptr);
         EXPECT_LE(legend->width(), 360);
+        if (columns == 2) {
+            continue;
+        }
         const QImage frame = scene->grab();
         ASSERT_FALSE(frame.isNull());
         keepFrame(frame, QStringLiteral("rule-book-") + QString::number(size.width()) + QLatin1Char('x') +
