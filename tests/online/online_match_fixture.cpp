@@ -78,3 +78,12 @@ std::vector<PokerOnlineMatch::Packet> OnlineMatchFixture::packetsBetween(const Q
     }
     return packets;
 }
+
+void OnlineMatchFixture::clearTable() {
+    for (const QString& id : order) {
+        network.disconnect(id);
+    }
+    peers.clear();
+    order.clear();
+    deliver();
+}

@@ -59,6 +59,9 @@ protected:
     // A peer's match object made later (a player joining an open table); call network.reconnect as well.
     PokerOnlineMatch& addPeer(const PokerOnlineTable& table, const QString& id, const QString& avatar);
 
+    // Every peer leaves the network and its match object goes, so a test can seat a new table.
+    void clearTable();
+
     PokerOnlineMatch& match(const QString& id) { return *peers.at(id)->match; }
     OnlinePeer& peer(const QString& id) { return *peers.at(id); }
 
