@@ -117,6 +117,12 @@ void InMemoryMatchNetwork::failNextSend(const QString& id) {
     failingSends.insert(id);
 }
 
+bool InMemoryMatchNetwork::askReinvite(const QString& peer, const QString& about) {
+    const auto found = peers.find(peer);
+    return found != peers.end() && found->second->listener &&
+           found->second->listener->matchShouldReinvite(player(about));
+}
+
 void InMemoryMatchNetwork::inject(const QString& to, const QString& from, const QByteArray& data) {
     queue.push_back(Report{.kind = Report::Kind::data, .to = to, .about = from, .data = data, .state = {}});
 }

@@ -44,6 +44,9 @@ public:
     void fail(const QString& id);
     // The next send of this peer reports a failure and delivers nothing.
     void failNextSend(const QString& id);
+    // The service asks a peer's listener at once whether a dropped player should be invited back; false
+    // without a listener.
+    bool askReinvite(const QString& peer, const QString& about);
     // Raw bytes to a peer, as if from another.
     void inject(const QString& to, const QString& from, const QByteArray& data);
 
