@@ -56,6 +56,11 @@ protected:
         return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
     }
 
+    static bool isPlainText(QmlScene& scene, const char* name) {
+        QQuickItem* item = findItem(scene.rootItem(), QString::fromUtf8(name));
+        return item != nullptr && item->property("textFormat").toInt() == 0;
+    }
+
     static void click(QmlScene& scene, const char* name) {
         QQuickItem* item = findItem(scene.rootItem(), QString::fromUtf8(name));
         ASSERT_NE(item, nullptr) << name;
@@ -89,6 +94,9 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     EXPECT_TRUE(shown(*scene, "freePlace0"));
     EXPECT_FALSE(shown(*scene, "handArea"));
     EXPECT_TRUE(shown(*scene, "seatCard2"));
+    // Names come from other peers: never read as markup.
+    EXPECT_TRUE(isPlainText(*scene, "seatName"));
+    EXPECT_TRUE(isPlainText(*scene, "errorLine"));
 
     // The ready button is drawn and clickable.
     click(*scene, "readyButton");
@@ -124,6 +132,7 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
         if (hand.street == PokerStreet::complete) {
             if (match("a").round() == 1) {
                 EXPECT_TRUE(shown(*scene, "potLine0"));
+                EXPECT_TRUE(isPlainText(*scene, "potLine0"));
                 EXPECT_FALSE(shown(*scene, "actionButtons"));
                 keep(*scene, "complete-hand");
             }
