@@ -43,6 +43,15 @@ Item {
             enabled: lobby.lobbyTakesInput
             Accessible.ignored: lobby.overlayOpen
 
+            LobbyFiatBalance {
+                objectName: "fiatBalance"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 15
+                grant: lobby.grant
+                compact: lobbyView.height < 655
+            }
+
             // Opens the offline table in each mode until the lobby's mode cards are in place.
             ColumnLayout {
                 objectName: "developerEntry"
