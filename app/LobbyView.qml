@@ -1,4 +1,5 @@
 import QtQuick
+import Korvane.Online
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Korvane.App
@@ -13,12 +14,13 @@ Item {
 
     // The program's long-lived objects, handed down by the window.
     property QtObject tournamentHistory: null
-    property QtObject gameCenter: null
+    property QtObject gameCenter: PokerGameCenter
     readonly property alias controller: lobby
 
     LobbyController {
         id: lobby
         tournamentHistory: lobbyView.tournamentHistory
+        gameCenter: lobbyView.gameCenter
     }
 
     Component.onCompleted: lobby.start()
@@ -76,6 +78,13 @@ Item {
                 }
             }
         }
+    }
+
+    Item {
+        id: onlineLayer
+        objectName: "onlineLayer"
+        anchors.fill: parent
+        visible: lobby.mainLayer === "online"
     }
 
     Item {
@@ -154,6 +163,14 @@ Item {
         sourceComponent: PokerFullscreenPanel {
             title: ClubText.text("Столы")
             onClose: lobby.closeTableLobby()
+            PokerTournamentLobby {
+                anchors.fill: parent
+                center: lobby.gameCenter
+                // The kind's raw value: tournament 0, game 1.
+                kind: lobby.tableLobbyKind === "game" ? 1 : 0
+                onOpenBotTable: function (tableNumber) { lobby.openBotTable(tableNumber) }
+                onShowStandings: lobby.setShowRankings(true)
+            }
         }
     }
 }

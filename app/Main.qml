@@ -1,4 +1,5 @@
 import QtQuick
+import Korvane.Online
 import QtQuick.Controls.Basic
 
 // The one window of the program, dark throughout.
@@ -7,7 +8,7 @@ ApplicationWindow {
 
     // The program's long-lived objects, set by the application; every screen below reads them.
     property QtObject tournamentHistory: null
-    property QtObject gameCenter: null
+    property QtObject gameCenter: PokerGameCenter
 
     width: 1488
     height: 990

@@ -1,4 +1,5 @@
 import QtQuick
+import Korvane.Online
 import Korvane.App
 
 // The root view: the lobby from the first frame, the launch splash over it until the splash task
@@ -7,7 +8,7 @@ Item {
     id: root
 
     property QtObject tournamentHistory: null
-    property QtObject gameCenter: null
+    property QtObject gameCenter: PokerGameCenter
     // What lies under the splash (tests put a probe here).
     property Component lobby: LobbyView {
         tournamentHistory: root.tournamentHistory
@@ -48,6 +49,18 @@ Item {
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
             }
+        }
+    }
+
+    // The Game Center sheet, while the facade asks for one; this system's service never does.
+    Loader {
+        objectName: "gameCenterSheet"
+        anchors.fill: parent
+        z: 2
+        active: root.gameCenter !== null && root.gameCenter.sheet !== undefined
+        sourceComponent: PokerGameCenterSheet {
+            sheet: root.gameCenter.sheet
+            onDismissed: root.gameCenter.sheetDismissed()
         }
     }
 

@@ -83,6 +83,8 @@ void LobbyController::start() {
     }
     started = true;
     followMainLayer();
+    connect(environment.storage, &AppStorage::avatarChanged, this, &LobbyController::syncGameCenterAvatar);
+    syncGameCenterAvatar();
     connect(environment.applicationState, &ApplicationState::phaseChanged, this,
             &LobbyController::grantDailyFiats);
     grantDailyFiats();
@@ -170,6 +172,37 @@ void LobbyController::setTournamentHistory(ObservableTournamentHistory* history)
     emit tournamentHistoryChanged();
 }
 
+PokerOnlineMatch* LobbyController::onlineMatch() const {
+    return gameCenter_ ? gameCenter_->onlineMatch() : nullptr;
+}
+
+void LobbyController::setGameCenter(PokerGameCenter* center) {
+    if (gameCenter_ == center) {
+        return;
+    }
+    const LobbyScreens before = screens();
+    disconnect(onlineMatchConnection);
+    gameCenter_ = center;
+    if (gameCenter_) {
+        onlineMatchConnection = connect(gameCenter_, &PokerGameCenter::onlineMatchChanged, this, [this] {
+            emit screensChanged();
+            followMainLayer();
+        });
+    }
+    emit gameCenterChanged();
+    afterScreenChange(before);
+    if (started) {
+        syncGameCenterAvatar();
+    }
+}
+
+void LobbyController::syncGameCenterAvatar() {
+    if (gameCenter_) {
+        // The stored text as it is, even an id of no character.
+        gameCenter_->setAvatar(environment.storage->avatar());
+    }
+}
+
 void LobbyController::leaveTable() {
     if (savedGame_) {
         savedGame_.reset();
@@ -182,7 +215,9 @@ void LobbyController::leaveTable() {
 }
 
 void LobbyController::leaveOnlineTable() {
-    // The Game Center facade closes its match here once online play is part of the program.
+    if (gameCenter_) {
+        gameCenter_->leaveOnlineMatch();
+    }
 }
 
 void LobbyController::openBotTable(int number) {
@@ -212,8 +247,7 @@ LobbyScreens::State LobbyController::screenState() const {
 }
 
 bool LobbyController::hasOnlineMatch() const {
-    // The Game Center facade's online match decides here once online play is part of the program.
-    return false;
+    return onlineMatch() != nullptr;
 }
 
 void LobbyController::afterScreenChange(const LobbyScreens& before) {

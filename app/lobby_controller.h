@@ -3,6 +3,7 @@
 #include "lobby_screens.h"
 #include "observable_tournament_history.h"
 #include "play_mode.h"
+#include "poker_game_center.h"
 #include "poker_online_table.h"
 #include "poker_saved_game.h"
 #include "table_view.h"
@@ -57,6 +58,10 @@ class LobbyController : public QObject {
 
     // The table screen while the main layer is the offline table, else null.
     Q_PROPERTY(TableView* table READ table NOTIFY tableChanged FINAL)
+    // The online table while the Game Center facade has one, else null.
+    Q_PROPERTY(PokerOnlineMatch* onlineMatch READ onlineMatch NOTIFY screensChanged FINAL)
+    // The Game Center facade: its online table wins over every other screen, and it gets the avatar.
+    Q_PROPERTY(PokerGameCenter* gameCenter READ gameCenter WRITE setGameCenter NOTIFY gameCenterChanged FINAL)
     // The program's tournament history, handed to every table screen.
     Q_PROPERTY(ObservableTournamentHistory* tournamentHistory READ tournamentHistory WRITE
                    setTournamentHistory NOTIFY tournamentHistoryChanged FINAL)
@@ -85,8 +90,9 @@ public:
     explicit LobbyController(Environment environment, QObject* parent = nullptr);
     ~LobbyController() override;
 
-    // First display: the table screen of a resumed game, then the daily grant; from now on every change of
-    // the application state grants again when due.
+    // First display: the table screen of a resumed game, the avatar copied to the facade, then the daily
+    // grant; from now on every change of the avatar is copied and every change of the application state
+    // grants again when due.
     Q_INVOKABLE void start();
 
     const std::optional<PlayMode>& mode() const { return mode_; }
@@ -105,6 +111,9 @@ public:
     qint64 grant() const { return grant_; }
     LobbyScreens screens() const { return LobbyScreens::choose(screenState()); }
     TableView* table() const { return table_.get(); }
+    PokerOnlineMatch* onlineMatch() const;
+    PokerGameCenter* gameCenter() const { return gameCenter_; }
+    void setGameCenter(PokerGameCenter* center);
     ObservableTournamentHistory* tournamentHistory() const { return tournamentHistory_; }
     void setTournamentHistory(ObservableTournamentHistory* history);
 
@@ -131,6 +140,7 @@ signals:
     void screensChanged();
     void tableChanged();
     void tournamentHistoryChanged();
+    void gameCenterChanged();
 
 private:
     LobbyScreens::State screenState() const;
@@ -141,6 +151,7 @@ private:
     void closeTableScreen();
     TableView::Inputs tableInputs();
     void setSelectedBotTable(std::optional<PokerOnlineTable> value);
+    void syncGameCenterAvatar();
 
     QString modeName() const;
     void setModeName(const QString& name);
@@ -159,6 +170,8 @@ private:
 
     Environment environment;
     ObservableTournamentHistory* tournamentHistory_ = nullptr;
+    PokerGameCenter* gameCenter_ = nullptr;
+    QMetaObject::Connection onlineMatchConnection;
     bool started = false;
 
     std::optional<PlayMode> mode_;

@@ -3,6 +3,7 @@
 #include "poker_ranked_play.h"
 #include "reduce_motion.h"
 #include "scheduler.h"
+#include "unavailable_matchmaker.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -16,12 +17,16 @@ PokerApp::Services PokerApp::Services::standard() {
 
 PokerApp::PokerApp(Services services)
     : tournamentHistory_(makeTournamentHistory())
+    , gameCenter_(makeGameCenter())
     , startupTask(*services.scheduler, std::move(services.startupWork)) {
+    // QML's PokerGameCenter is this one, for views that read the facade themselves.
+    PokerGameCenter::setShared(gameCenter_.get());
     engine.addImportPath(QStringLiteral("qrc:/"));
 }
 
 PokerApp::~PokerApp() {
     startupTask.stop();
+    PokerGameCenter::setShared(nullptr);
 }
 
 void PokerApp::nameApplication() {
@@ -35,10 +40,17 @@ std::unique_ptr<ObservableTournamentHistory> PokerApp::makeTournamentHistory() {
     return std::make_unique<ObservableTournamentHistory>();
 }
 
+std::unique_ptr<PokerGameCenter> PokerApp::makeGameCenter() {
+    // Not signed in, no match, no sheet: this system has no match service.
+    return std::make_unique<PokerGameCenter>(std::make_shared<UnavailableMatchmaker>(),
+                                             PokerOnlineMatch::Environment::shared);
+}
+
 bool PokerApp::open() {
     ReduceMotion::shared().readDesktopSetting();
     engine.setInitialProperties({
         {QStringLiteral("tournamentHistory"), QVariant::fromValue<QObject*>(tournamentHistory_.get())},
+        {QStringLiteral("gameCenter"), QVariant::fromValue<QObject*>(gameCenter_.get())},
     });
     // Through an import, so that the module's C++ types are registered before its files load.
     engine.loadData("import Korvane.App\nMain {}\n", QUrl{QStringLiteral("qrc:/korvane-poker.qml")});

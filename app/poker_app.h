@@ -1,6 +1,7 @@
 #pragma once
 
 #include "observable_tournament_history.h"
+#include "poker_game_center.h"
 #include "restartable_task.h"
 
 #include <QQmlApplicationEngine>
@@ -39,12 +40,16 @@ public:
     static void nameApplication();
 
     ObservableTournamentHistory& tournamentHistory() const { return *tournamentHistory_; }
+    PokerGameCenter& gameCenter() const { return *gameCenter_; }
     QQuickWindow* window() const;
 
 private:
     static std::unique_ptr<ObservableTournamentHistory> makeTournamentHistory();
+    static std::unique_ptr<PokerGameCenter> makeGameCenter();
 
+    // Both outlive the window that shows them.
     std::unique_ptr<ObservableTournamentHistory> tournamentHistory_;
+    std::unique_ptr<PokerGameCenter> gameCenter_;
     QQmlApplicationEngine engine;
     RestartableTask startupTask;
 };

@@ -6,6 +6,7 @@
 #include "random_source.h"
 #include "reduce_motion.h"
 #include "saved_game_fixture.h"
+#include "scripted_game_center.h"
 #include "temporary_app_storage.h"
 #include "temporary_data_folder.h"
 #include "wall_clock.h"
@@ -307,4 +308,59 @@ TEST_F(LobbyControllerTest, AWindowStartedAfterTodaysGrantShowsNoGrantAndTheBala
     EXPECT_EQ(second->grant(), 100);
     EXPECT_EQ(app.funnyMoney(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(app.lastLoginDay(), QStringLiteral("2025-3-7"));
+}
+
+namespace {
+
+// The lobby beside a facade whose searches the test completes.
+class LobbyGameCenterTest : public LobbyControllerTest {
+protected:
+    void startOnlineTable() {
+        facade.center.joinTable(*PokerOnlineTable::withNumber(211));
+        ASSERT_TRUE(facade.matchmaker->completeFind(std::make_shared<EmptyTransport>()));
+        ASSERT_NE(facade.center.onlineMatch(), nullptr);
+    }
+
+    ScriptedGameCenter facade{scheduler};
+    PokerGameCenter& center = facade.center;
+};
+
+} // namespace
+
+TEST_F(LobbyGameCenterTest, AnOnlineTableWinsOverTheTableScreenAndLeavingItReturnsThere) {
+    const auto lobby = makeLobby();
+    lobby->setGameCenter(&center);
+    lobby->start();
+    lobby->setTableLobbyKind(PokerOnlineTableKind::game);
+    lobby->setMode(PlayMode::beginner);
+    QSignalSpy screens{lobby.get(), &LobbyController::screensChanged};
+
+    startOnlineTable();
+    EXPECT_EQ(lobby->screens().mainLayer, LobbyScreens::MainLayer::onlineTable);
+    EXPECT_EQ(lobby->onlineMatch(), center.onlineMatch());
+    EXPECT_GE(screens.count(), 1);
+    EXPECT_EQ(lobby->table(), nullptr) << "the table screen is not kept behind the online table";
+    EXPECT_FALSE(lobby->screens().tableLobby);
+
+    lobby->leaveOnlineTable();
+    EXPECT_EQ(center.onlineMatch(), nullptr);
+    EXPECT_EQ(lobby->screens().mainLayer, LobbyScreens::MainLayer::tableScreen);
+    ASSERT_NE(lobby->table(), nullptr);
+    EXPECT_EQ(lobby->table()->mode(), PlayMode::beginner);
+
+    lobby->leaveTable();
+    EXPECT_TRUE(lobby->screens().tableLobby) << "the table lobby returns after both tables";
+}
+
+TEST_F(LobbyGameCenterTest, TheStoredAvatarReachesTheFacadeAtFirstDisplayAndOnEveryChange) {
+    storage.storage().setAvatar(QStringLiteral("nobody-of-the-club"));
+    const auto lobby = makeLobby();
+    lobby->setGameCenter(&center);
+    EXPECT_TRUE(center.avatar().isEmpty()) << "copied at first display";
+    lobby->start();
+    EXPECT_EQ(center.avatar(), QStringLiteral("nobody-of-the-club")) << "even an id of no character";
+    storage.storage().setAvatar(QStringLiteral("vera"));
+    EXPECT_EQ(center.avatar(), QStringLiteral("vera"));
+    storage.storage().setAvatar(QString());
+    EXPECT_TRUE(center.avatar().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "lobby_controller.h"
 #include "qml_scene.h"
+#include "scripted_game_center.h"
 #include "shared_manual_scheduler.h"
 #include "temporary_app_storage.h"
 #include "temporary_data_folder.h"
@@ -64,4 +65,54 @@ TEST_F(LobbyWindowRender, TheLobbyFillsTheWindowAfterTheSplashAndAnOverlayDimsIt
 
     const QImage again = keep(scene, QStringLiteral("lobby-window-again"));
     EXPECT_EQ(again.pixelColor(middleLeft), shown);
+}
+
+TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
+    QmlScene scene{QSize{1488, 990}};
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    scheduler.advance(580ms + 230ms);
+    auto* lobby = scene.root()->findChild<LobbyController*>();
+    ASSERT_NE(lobby, nullptr);
+
+    lobby->setProperty("tableLobbyKind", QStringLiteral("game"));
+    auto* tables = scene.root()->findChild<QQuickItem*>(QStringLiteral("tableLobbyOverlay"));
+    ASSERT_NE(tables, nullptr);
+    EXPECT_TRUE(tables->isVisible());
+    keep(scene, QStringLiteral("lobby-table-lobby"));
+
+    lobby->setShowRankings(true);
+    auto* standings = scene.root()->findChild<QQuickItem*>(QStringLiteral("standingsOverlay"));
+    ASSERT_NE(standings, nullptr);
+    EXPECT_GT(standings->z(), tables->z());
+    keep(scene, QStringLiteral("lobby-standings-over-tables"));
+}
+
+TEST_F(LobbyWindowRender, TheGameCenterSheetShowsWhileTheFacadeAsksAndItsDismissalGoesToTheFacade) {
+    ScriptedGameCenter facade{scheduler};
+    QmlScene scene{QSize{900, 600}};
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("PokerStartup"),
+                                    {{"gameCenter", QVariant::fromValue<QObject*>(&facade.center)}}))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    scheduler.advance(580ms + 230ms);
+    auto* host = scene.rootItem()->findChild<QQuickItem*>(QStringLiteral("gameCenterSheet"));
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->property("active").toBool());
+
+    facade.center.invitePlayers(*PokerOnlineTable::withNumber(131));
+    ASSERT_TRUE(facade.center.sheet().has_value());
+    EXPECT_TRUE(host->property("active").toBool());
+    auto* panel = scene.rootItem()->findChild<QQuickItem*>(QStringLiteral("sheetPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(panel->width(), 330);
+    EXPECT_GE(panel->height(), 285);
+    keep(scene, QStringLiteral("game-center-sheet"));
+
+    auto* close = scene.rootItem()->findChild<QQuickItem*>(QStringLiteral("sheetClose"));
+    ASSERT_NE(close, nullptr);
+    QMetaObject::invokeMethod(close, "clicked");
+    EXPECT_FALSE(facade.center.sheet().has_value()) << "dismissed through the facade";
+    EXPECT_FALSE(host->property("active").toBool());
 }
