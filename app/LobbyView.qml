@@ -80,11 +80,17 @@ Item {
         }
     }
 
-    Item {
+    // A new screen, with its own state at its defaults, for every match.
+    Loader {
         id: onlineLayer
         objectName: "onlineLayer"
         anchors.fill: parent
-        visible: lobby.mainLayer === "online"
+        active: lobby.onlineMatch !== null
+        sourceComponent: PokerOnlineTableView {
+            online: lobby.onlineMatch
+            tournamentHistory: lobbyView.tournamentHistory
+            onLeave: lobby.leaveOnlineTable()
+        }
     }
 
     Item {

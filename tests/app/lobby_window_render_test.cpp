@@ -116,3 +116,30 @@ TEST_F(LobbyWindowRender, TheGameCenterSheetShowsWhileTheFacadeAsksAndItsDismiss
     EXPECT_FALSE(facade.center.sheet().has_value()) << "dismissed through the facade";
     EXPECT_FALSE(host->property("active").toBool());
 }
+
+TEST_F(LobbyWindowRender, AnOnlineMatchFillsTheWindowUntilItIsLeft) {
+    ScriptedGameCenter facade{scheduler};
+    QmlScene scene{QSize{1488, 990}};
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main"),
+                                    {{"gameCenter", QVariant::fromValue<QObject*>(&facade.center)}}))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    scheduler.advance(580ms + 230ms);
+    auto* online = scene.root()->findChild<QQuickItem*>(QStringLiteral("onlineLayer"));
+    auto* lobbyLayer = scene.root()->findChild<QQuickItem*>(QStringLiteral("lobbyLayer"));
+    ASSERT_NE(online, nullptr);
+    ASSERT_NE(lobbyLayer, nullptr);
+
+    facade.center.joinTable(*PokerOnlineTable::withNumber(211));
+    ASSERT_TRUE(facade.matchmaker->completeFind(std::make_shared<EmptyTransport>()));
+    EXPECT_TRUE(online->property("active").toBool());
+    EXPECT_FALSE(lobbyLayer->isVisible());
+    keep(scene, QStringLiteral("online-table"));
+
+    auto* screen = online->property("item").value<QQuickItem*>();
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen, "leave");
+    EXPECT_EQ(facade.center.onlineMatch(), nullptr);
+    EXPECT_FALSE(online->property("active").toBool());
+    EXPECT_TRUE(lobbyLayer->isVisible());
+}
