@@ -190,6 +190,8 @@ void PokerGameCenter::showSheet(std::shared_ptr<MatchmakerSheet> controller, con
     setError(std::nullopt);
     joiningTable_ = table;
     controller->setCanStartWithMinimumPlayers(true);
+    // QML reads it through sheet; the service's pointer keeps it.
+    QJSEngine::setObjectOwnership(controller.get(), QJSEngine::CppOwnership);
     controller->setDelegate(this);
     sheet_ = Sheet{Uuid::random(), std::move(controller)};
     emit sheetChanged();

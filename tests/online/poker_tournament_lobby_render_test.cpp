@@ -2,6 +2,7 @@
 #include "game_center_fixture.h"
 #include "qml_scene.h"
 #include "table_lobby_rules.h"
+#include "unavailable_matchmaker.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -15,26 +16,25 @@ Q_IMPORT_QML_PLUGIN(Korvane_OnlinePlugin)
 
 namespace {
 
-// The lobby in its overlay panel, as the app shows it, grabbed to artifacts/online/.
+// The lobby in its overlay panel, as the app shows it, over the facade the app installs; grabbed to
+// artifacts/online/.
 class PokerTournamentLobbyRender : public GameCenterTest {
 protected:
     std::unique_ptr<QmlScene> drawLobby(int kind) {
+        PokerGameCenter::setShared(&center());
         auto scene = std::make_unique<QmlScene>(QSize{1100, 760});
         const QByteArray qml = "import QtQuick\nimport Korvane.Club\nimport Korvane.Online\n"
                                "PokerFullscreenPanel {\n"
-                               "    required property QtObject gameCenter\n"
                                "    required property int tableKind\n"
                                "    title: \"Столы\"\n"
                                "    PokerTournamentLobby {\n"
                                "        objectName: \"lobby\"\n"
                                "        anchors.fill: parent\n"
-                               "        center: gameCenter\n"
                                "        kind: tableKind\n"
                                "    }\n"
                                "}\n";
-        const bool loaded = scene->loadData(
-            qml, QUrl{QStringLiteral("qrc:/korvane-scene/lobby.qml")},
-            {{QStringLiteral("gameCenter"), QVariant::fromValue<QObject*>(&center())}, {"tableKind", kind}});
+        const bool loaded =
+            scene->loadData(qml, QUrl{QStringLiteral("qrc:/korvane-scene/lobby.qml")}, {{"tableKind", kind}});
         EXPECT_TRUE(loaded) << scene->errors().toStdString();
         return scene;
     }
@@ -79,8 +79,9 @@ protected:
     }
 };
 
-TEST_F(PokerTournamentLobbyRender, SignedOutTheLobbyListsTablesAndTellsWhyOnlinePlayIsMissing) {
-    matchmaker->player = {};
+TEST_F(PokerTournamentLobbyRender, OnThisSystemTheLobbyListsTablesAndTellsWhyOnlinePlayIsMissing) {
+    facade = std::make_unique<PokerGameCenter>(std::make_shared<UnavailableMatchmaker>(),
+                                               PokerOnlineMatch::Environment::shared);
     center().setAvatar(QStringLiteral("vera"));
     auto scene = drawLobby(0);
     ASSERT_TRUE(scene->root());
