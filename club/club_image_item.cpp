@@ -56,6 +56,15 @@ void ClubImageItem::setFillMode(FillMode value) {
     emit shapeChanged();
 }
 
+void ClubImageItem::setBottomAligned(bool value) {
+    if (value == alignedToBottom) {
+        return;
+    }
+    alignedToBottom = value;
+    update();
+    emit shapeChanged();
+}
+
 static QImage backImage(const QString& rawStyle) {
     const std::optional<PokerCardBackStyle> style = fromRawValue<PokerCardBackStyle>(rawStyle.toStdString());
     if (!style) {
@@ -80,8 +89,12 @@ QRectF ClubImageItem::targetRect() const {
     if (mode == FillMode::Stretch || image.isNull() || bounds.isEmpty()) {
         return bounds;
     }
-    const QSizeF filled = QSizeF(image.size()).scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
-    return QRectF(bounds.center() - QPointF(filled.width() / 2, filled.height() / 2), filled);
+    const auto aspect =
+        mode == FillMode::PreserveAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+    const QSizeF filled = QSizeF(image.size()).scaled(bounds.size(), aspect);
+    const double top =
+        alignedToBottom ? bounds.bottom() - filled.height() : bounds.center().y() - filled.height() / 2;
+    return QRectF(QPointF(bounds.center().x() - filled.width() / 2, top), filled);
 }
 
 void ClubImageItem::paint(QPainter* painter) {
@@ -105,6 +118,12 @@ void ClubImageItem::paint(QPainter* painter) {
     }
     // A textured fill keeps the shape's edge antialiased, which a clip path would not.
     const QRectF target = targetRect();
+    if (mode == FillMode::PreserveAspectFit) {
+        // The texture repeats: a fitted picture must not show again in the room it leaves free.
+        QPainterPath picture;
+        picture.addRect(target);
+        clip = clip.intersected(picture);
+    }
     QTransform placement;
     placement.translate(target.x(), target.y());
     placement.scale(target.width() / image.width(), target.height() / image.height());

@@ -14,12 +14,13 @@ class ClubImageItem : public QQuickPaintedItem {
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY shapeChanged)
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY shapeChanged)
+    Q_PROPERTY(bool bottomAligned READ bottomAligned WRITE setBottomAligned NOTIFY shapeChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
 
 public:
     enum class Shape { Rectangle, Circle, RoundedRectangle };
     Q_ENUM(Shape)
-    enum class FillMode { Stretch, PreserveAspectCrop };
+    enum class FillMode { Stretch, PreserveAspectCrop, PreserveAspectFit };
     Q_ENUM(FillMode)
 
     explicit ClubImageItem(QQuickItem* parent = nullptr);
@@ -35,6 +36,9 @@ public:
     void setRadius(double value);
     FillMode fillMode() const { return mode; }
     void setFillMode(FillMode value);
+    // A kept aspect ratio places the picture on the bottom edge rather than centred.
+    bool bottomAligned() const { return alignedToBottom; }
+    void setBottomAligned(bool value);
     bool available() const { return !image.isNull(); }
 
     void paint(QPainter* painter) override;
@@ -53,5 +57,6 @@ private:
     Shape clipShape = Shape::Rectangle;
     double cornerRadius = 0;
     FillMode mode = FillMode::Stretch;
+    bool alignedToBottom = false;
     QImage image;
 };
