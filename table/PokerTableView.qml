@@ -34,13 +34,23 @@ Item {
 
         Rectangle { anchors.fill: parent; color: ClubPalette.clubInk }
 
+        // Tells whether the table picture exists; the guests draw it.
         ClubImage {
             id: tablePicture
-            objectName: "guests"
-            anchors.fill: parent
             name: "club-table-empty"
-            visible: available
-            Accessible.ignored: true
+            visible: false
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: view.layers.guests || false
+            sourceComponent: PokerGuestSprites {
+                objectName: "guests"
+                members: view.table.opponents
+                reactions: view.table.reactions
+                reactionEvents: view.table.reactionEvents
+                allowsIdleMotion: view.layers.idleGuests || false
+            }
         }
 
         PokerClub3D {

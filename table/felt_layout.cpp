@@ -107,6 +107,10 @@ bool FeltLayers::feltResult(const PokerHand& hand, bool payingOut) {
     return isComplete(hand) && !payingOut;
 }
 
+bool FeltLayers::idleGuests(const PokerHand& hand) {
+    return !isComplete(hand);
+}
+
 bool FeltLayers::flatCards(const PokerHand& hand, bool flatCardsVisible) {
     const PokerSeat* player = playerSeat(hand);
     if (player == nullptr || player->holeCards.empty()) {

@@ -88,4 +88,6 @@ struct FeltLayers {
     // The seat ring's figures stand in for the guests only while the table picture is missing.
     static bool seatRing(bool tablePicturePresent) { return !tablePicturePresent; }
     static bool guests(bool tablePicturePresent) { return tablePicturePresent; }
+    // Idle guests make their calm gestures only while a hand is being played.
+    static bool idleGuests(const PokerHand& hand);
 };

@@ -164,6 +164,7 @@ QVariantMap PokerTableFace::layers() const {
     const PokerHand& hand = table_->hand();
     return {{QStringLiteral("guests"), FeltLayers::guests(tablePicture_)},
             {QStringLiteral("seatRing"), FeltLayers::seatRing(tablePicture_)},
+            {QStringLiteral("idleGuests"), FeltLayers::idleGuests(hand)},
             {QStringLiteral("bottomArea"), FeltLayers::bottomArea(hand, table_->isHumanOutOfTournament())},
             {QStringLiteral("feltResult"), FeltLayers::feltResult(hand, table_->payingOut())},
             {QStringLiteral("flatCards"), FeltLayers::flatCards(hand, table_->flatCardsVisible())},

@@ -1,4 +1,5 @@
 #include "bottom_panel_model.h"
+#include "poker_guest_actor_state.h"
 #include "poker_table_face.h"
 #include "qml_scene.h"
 #include "table_view_fixture.h"
@@ -270,4 +271,37 @@ TEST_F(PokerTableViewRender, CompactSizes) {
             EXPECT_LE(box.bottom(), size.height()) << name;
         }
     }
+}
+
+TEST_F(PokerTableViewRender, GuestsSitAtTheFarSideAndReactOnTheirSeats) {
+    // The guests wait on the table's virtual time too.
+    Scheduler::setShared(&scheduler);
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    EXPECT_TRUE(shown(*scene, "guests"));
+    auto* club = child(*scene, "club3D");
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->property("effectsOnly").toBool());
+    ASSERT_EQ(table->opponents().size(), 4u);
+    for (int slot = 0; slot < 4; ++slot) {
+        QQuickItem* guest = child(*scene, QStringLiteral("guest%1").arg(slot).toUtf8().constData());
+        ASSERT_NE(guest, nullptr) << slot;
+        EXPECT_EQ(guest->property("member").toString().toStdString(),
+                  table->opponents()[static_cast<std::size_t>(slot)].id);
+    }
+    const QImage calm = keep(*scene, "guests");
+    ASSERT_FALSE(calm.isNull());
+
+    auto* second = child(*scene, "guest1")->property("state").value<PokerGuestActorState*>();
+    ASSERT_NE(second, nullptr);
+    table->setReaction(ClubReaction::joy, 2);
+    advance(0);
+    EXPECT_TRUE(second->gestureRunning());
+    EXPECT_FALSE(child(*scene, "guest0")->property("state").value<PokerGuestActorState*>()->gestureRunning());
+    advance(700);
+    keep(*scene, "guests-joy");
+    advance(3000);
+    EXPECT_FALSE(second->gestureRunning());
+    scene.reset();
+    Scheduler::setShared(nullptr);
 }
