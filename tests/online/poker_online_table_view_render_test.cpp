@@ -126,6 +126,21 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     EXPECT_TRUE(shown(*scene, "raiseSlider"));
     keep(*scene, "hand");
 
+    // A click three quarters along the slider moves the target; the confirmation raises to it.
+    QQuickItem* slider = findItem(scene->rootItem(), "raiseSlider");
+    ASSERT_NE(slider, nullptr);
+    const QPointF along = slider->mapToScene(QPointF{slider->width() * 0.75, slider->height() / 2});
+    QTest::mouseClick(scene->window(), Qt::LeftButton, {}, along.toPoint());
+    OnlineTableViewModel& model = *modelOf(*scene);
+    const std::int64_t target = model.raiseTarget();
+    EXPECT_GT(target, model.localTurnOptions()->minimumRaiseTo.value());
+    EXPECT_EQ(findItem(scene->rootItem(), "raiseCaption")->property("text").toString(),
+              QStringLiteral("Ставка до %1").arg(target));
+    click(*scene, "confirmRaise");
+    deliver();
+    EXPECT_EQ(match("a").hand()->seats[0].streetBet, target);
+    EXPECT_FALSE(model.showsRaise());
+
     // Everybody checks or calls the first hand down, then moves all in until one player holds every chip.
     for (int step = 0; step < 400 && !match("a").snapshot()->standings; ++step) {
         const PokerHand& hand = match("a").hand().value();
