@@ -131,10 +131,8 @@ Item {
         anchors.fill: parent
         z: lobby.upperOverlayZ
         active: lobby.rulesShown
-        sourceComponent: PokerFullscreenPanel {
-            title: ClubText.text("Правила холдема")
+        sourceComponent: RuleBook {
             onClose: lobby.setShowRules(false)
-            PokerRulesPage { anchors.fill: parent }
         }
     }
 
@@ -143,9 +141,15 @@ Item {
         anchors.fill: parent
         z: lobby.upperOverlayZ
         active: lobby.standingsShown
+        // Made afresh at every opening, so it opens with no result chosen.
         sourceComponent: PokerFullscreenPanel {
             title: ClubText.text("Турнирная таблица")
             onClose: lobby.setShowRankings(false)
+            PokerTournamentHistoryView {
+                objectName: "historyView"
+                anchors.fill: parent
+                history: lobbyView.tournamentHistory
+            }
         }
     }
 

@@ -68,8 +68,10 @@ TEST_F(LobbyWindowRender, TheLobbyFillsTheWindowAfterTheSplashAndAnOverlayDimsIt
 }
 
 TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
+    ObservableTournamentHistory history;
     QmlScene scene{QSize{1488, 990}};
-    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main"),
+                                    {{"tournamentHistory", QVariant::fromValue<QObject*>(&history)}}))
         << scene.errors().toStdString();
     ASSERT_TRUE(scene.show());
     scheduler.advance(580ms + 230ms);
@@ -86,6 +88,9 @@ TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
     auto* standings = scene.root()->findChild<QQuickItem*>(QStringLiteral("standingsOverlay"));
     ASSERT_NE(standings, nullptr);
     EXPECT_GT(standings->z(), tables->z());
+    auto* view = standings->findChild<QObject*>(QStringLiteral("historyView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("history").value<QObject*>(), &history);
     keep(scene, QStringLiteral("lobby-standings-over-tables"));
 }
 
