@@ -255,6 +255,7 @@ private:
     void startNextHand();
     void applyAction(const PokerAction& action, const QString& senderID, std::int64_t forSequence);
     void publishState();
+    std::optional<QString> liveDisplayName(const Seat& seat) const;
     std::vector<PokerLiveTable::Identity> liveIdentities() const;
     void sendSnapshots(const Snapshot& common);
     void armTimer(std::optional<double> turnSeconds);

@@ -113,21 +113,22 @@ void PokerOnlineMatch::applyAction(const PokerAction& action, const QString& sen
     }
 }
 
+std::optional<QString> PokerOnlineMatch::liveDisplayName(const Seat& seat) const {
+    if (seat.isBot) {
+        return std::nullopt;
+    }
+    if (seat.id == localPlayer().id) {
+        return environment.localDisplayName ? environment.localDisplayName() : std::nullopt;
+    }
+    const auto guest = guests.find(seat.id);
+    return guest == guests.end() ? std::nullopt : guest->second.liveDisplayName;
+}
+
 std::vector<PokerLiveTable::Identity> PokerOnlineMatch::liveIdentities() const {
     std::vector<PokerLiveTable::Identity> identities;
     for (const Seat& seat : members_) {
-        PokerLiveTable::Identity identity{
-            .avatar = seat.avatar, .isBot = seat.isBot, .displayName = std::nullopt};
-        if (seat.isBot) {
-            // Computer seats are shown by their character alone.
-        } else if (seat.id == localPlayer().id) {
-            if (environment.localDisplayName) {
-                identity.displayName = environment.localDisplayName();
-            }
-        } else if (const auto guest = guests.find(seat.id); guest != guests.end()) {
-            identity.displayName = guest->second.liveDisplayName;
-        }
-        identities.push_back(std::move(identity));
+        identities.push_back(
+            {.avatar = seat.avatar, .isBot = seat.isBot, .displayName = liveDisplayName(seat)});
     }
     return identities;
 }

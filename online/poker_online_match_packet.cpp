@@ -175,9 +175,8 @@ std::optional<PokerOnlineMatch::Packet> PokerOnlineMatch::Packet::decoded(const 
     try {
         return fromJson<Packet>(
             parseJson(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))));
-    } catch (const JsonDecodeError&) {
-        return std::nullopt;
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
+        // Whatever another peer sends, a message that does not decode is only dropped.
         return std::nullopt;
     }
 }

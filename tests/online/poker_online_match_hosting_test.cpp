@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 

@@ -155,6 +155,9 @@ TEST(PokerOnlineMatchPacket, MalformedInputsDoNotDecode) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(decode(text));
     }
+    // Nesting as deep as the size limit allows is refused, not followed.
+    EXPECT_FALSE(decode(R"({"lobby":)" + std::string(63990, '[')));
+    EXPECT_FALSE(decode(R"({"lobby":{"x":)" + std::string(31000, '[') + std::string(31000, ']') + "}}"));
 }
 
 } // namespace

@@ -159,4 +159,16 @@ TEST_F(PokerOnlineMatchPlay, AGameTableRecordsEveryHandForEveryPeer) {
     EXPECT_EQ(peer("G:3").ranked.size(), ranked.size());
 }
 
+TEST_F(PokerOnlineMatchPlay, AGameTableEndsOnceOnePlayerHoldsEveryChip) {
+    startTable(221, {"G:1", "G:2"});
+    playToTheEnd([](PokerOnlineMatch& person) { person.allIn(); });
+    ASSERT_TRUE(match("G:2").snapshot()->standings);
+    EXPECT_EQ(scheduler.pendingCount(), 0U);
+    const std::int64_t rounds = match("G:1").round();
+    EXPECT_EQ(static_cast<std::int64_t>(peer("G:2").ranked.size()), rounds);
+    EXPECT_EQ(peer("G:2").ranked.back().number, rounds);
+    scheduler.advance(std::chrono::minutes(1));
+    EXPECT_EQ(match("G:1").round(), rounds);
+}
+
 } // namespace

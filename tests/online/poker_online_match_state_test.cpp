@@ -1,8 +1,10 @@
 #include "online_match_fixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -261,6 +263,15 @@ TEST_F(PokerOnlineMatchState, SizeLimitAndSenderComeBeforeDecoding) {
     deliver();
     EXPECT_EQ(guest().members()[0].avatar, "mira");
     EXPECT_TRUE(guest().members()[0].isReady);
+}
+
+TEST_F(PokerOnlineMatchState, ReportsFromAnotherThreadAreHandledOnTheMainThread) {
+    openTable(111, 2);
+    network.inject(ids[1], ids[0], Packet{Packet::Lobby{table.id(), "mira", true, std::nullopt}}.encoded());
+    std::thread([this] { network.deliverAll(); }).join();
+    EXPECT_EQ(guest().members()[0].avatar, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guest().members()[0].avatar, "mira");
 }
 
 TEST_F(PokerOnlineMatchState, ActionPacketsReachOnlyTheHostOfTheirSession) {
