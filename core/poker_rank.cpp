@@ -140,6 +140,11 @@ struct HandMasks {
     int count = 0;
 };
 
+// For each rank index, the set of positions holding that rank.
+struct CardPlaces {
+    std::array<std::uint8_t, 16> byRank{};
+};
+
 constexpr std::uint32_t laneBits = 0x1FFF;
 
 // The number of set bits of every 16-bit lane, in its low byte.
@@ -159,33 +164,31 @@ constexpr std::array<std::uint64_t, 64> cardBits = [] {
     return bits;
 }();
 
-// Where the cards of each rank index stand in the input, as bit sets of positions.
-struct CardPositions {
-    std::array<std::uint32_t, 16> byRank{};
-};
-
 // A repeated card shows as fewer bits than cards; the bit counts of the lanes are needed for flushes anyway.
 // `visit` sees each deck card's position, rank index and suit index.
 template <typename Visit>
 [[gnu::always_inline]] inline HandMasks readCards(std::span<const PokerCard> cards, Visit visit) {
     HandMasks masks;
-    if (cards.size() < 5 || cards.size() > 7) {
+    const std::size_t count = cards.size();
+    if (count < 5 || count > 7) {
         return masks;
     }
-    for (std::size_t position = 0; position < cards.size(); ++position) {
+    std::uint64_t all = 0;
+    for (std::size_t position = 0; position < count; ++position) {
         const std::uint64_t rankIndex = static_cast<std::uint64_t>(cards[position].rank) - 2;
         const auto suitIndex = static_cast<std::uint32_t>(cards[position].suit);
         if (rankIndex > 12 || suitIndex > 3) {
             masks.reading = Reading::outsideDeck;
             return masks;
         }
-        masks.cards |= cardBits[suitIndex * 16 + rankIndex];
+        all |= cardBits[suitIndex * 16 + rankIndex];
         visit(position, rankIndex, suitIndex);
     }
-    masks.suitCounts = laneCounts(masks.cards);
-    masks.count = static_cast<int>(cards.size());
+    masks.cards = all;
+    masks.suitCounts = laneCounts(all);
+    masks.count = static_cast<int>(count);
     const auto distinct = (masks.suitCounts * 0x0001000100010001u) >> 48;
-    masks.reading = distinct == cards.size() ? Reading::deckCards : Reading::refused;
+    masks.reading = distinct == count ? Reading::deckCards : Reading::refused;
     return masks;
 }
 
@@ -193,9 +196,9 @@ HandMasks readMasks(std::span<const PokerCard> cards) {
     return readCards(cards, [](std::size_t, std::uint64_t, std::uint32_t) {});
 }
 
-HandMasks readMasks(std::span<const PokerCard> cards, CardPositions& positions) {
+HandMasks readMasks(std::span<const PokerCard> cards, CardPlaces& places) {
     return readCards(cards, [&](std::size_t position, std::uint64_t rankIndex, std::uint32_t) {
-        positions.byRank[rankIndex] |= 1u << position;
+        places.byRank[rankIndex] = static_cast<std::uint8_t>(places.byRank[rankIndex] | (1u << position));
     });
 }
 
@@ -226,9 +229,15 @@ std::uint32_t withoutLowest(std::uint32_t ranks, int excess) {
 // one with the ace copied below the two, so that five adjacent bits are a straight in either case.
 std::uint32_t straightHigh(std::uint32_t ranks) {
     const std::uint32_t withLowAce = (ranks << 1) | (ranks >> 12);
-    const std::uint32_t runs =
-        withLowAce & (withLowAce >> 1) & (withLowAce >> 2) & (withLowAce >> 3) & (withLowAce >> 4);
+    const std::uint32_t pairs = withLowAce & (withLowAce >> 1);
+    const std::uint32_t runs = pairs & (pairs >> 2) & (withLowAce >> 4);
     return std::bit_floor(runs) << 3;
+}
+
+// The five ranks of the straight with the given high card; below the two comes the ace.
+std::uint32_t straightRanks(std::uint32_t high) {
+    const std::uint32_t wheel = high & 0x8u;
+    return ((high << 1) - ((high >> 4) | (wheel >> 3))) | (wheel << 9);
 }
 
 PokerRank::Strength packed(Category category, std::uint32_t primary, std::uint32_t secondary = 0) {
@@ -297,7 +306,7 @@ PokerRank::Strength groupedStrength(std::uint64_t cards, int count) {
 
 // A flush rules out four of a kind and a full house: both need cards of three or four suits, and the two
 // cards outside a five-card suit cannot supply them.
-PokerRank::Strength strengthOf(const HandMasks& masks) {
+[[gnu::always_inline]] inline PokerRank::Strength strengthOf(const HandMasks& masks) {
     const int suit = flushSuit(masks.suitCounts);
     if (suit >= 0) {
         return flushStrength(lane(masks.cards, suit), suitCount(masks.suitCounts, suit));
@@ -313,39 +322,63 @@ std::uint32_t secondaryRanks(PokerRank::Strength strength) {
     return strength.value & laneBits;
 }
 
-// For every set of ranks, its five highest as rank indices (0 for rank 2), four bits each, the highest in
-// the lowest bits, and in bits 20 to 23 how many there are.
-constexpr std::array<std::uint32_t, 8192> highestFive = [] {
-    std::array<std::uint32_t, 8192> table{};
+// The length of each category's kicker list.
+std::size_t kickerCount(Category category) {
+    static constexpr std::array<std::uint8_t, 16> counts{5, 4, 3, 3, 1, 5, 2, 2, 1};
+    return counts[static_cast<std::size_t>(category) & 15];
+}
+
+// For every set of seven ranks from rank index `offset` up, its ranks from the highest down as rank indices
+// in four bits each, the first lowest, and the number of ranks in bits 28 to 31. One table for the lower
+// seven ranks of a set and one for the upper six give the list of a set of 13.
+constexpr std::array<std::uint32_t, 128> descendingRanks(std::uint32_t offset) {
+    std::array<std::uint32_t, 128> table{};
     for (std::uint32_t ranks = 0; ranks < table.size(); ++ranks) {
-        std::uint32_t entry = 0;
         std::uint32_t count = 0;
-        for (int index = 12; index >= 0 && count < 5; --index) {
+        for (std::uint32_t index = 7; index-- > 0;) {
             if (((ranks >> index) & 1u) != 0) {
-                entry |= static_cast<std::uint32_t>(index) << (4 * count);
+                table[ranks] |= (index + offset) << (4 * count);
                 ++count;
             }
         }
-        table[ranks] = entry | (count << 20);
+        table[ranks] |= count << 28;
     }
     return table;
-}();
+}
 
-// The kickers of a strength as rank indices, most significant first: first the group ranks, then the
-// single ones, four bits each with the first lowest.
-struct KickerIndices {
-    std::uint32_t packed = 0;
-    int count = 0;
+constexpr std::array<std::uint32_t, 128> lowerDescending = descendingRanks(0);
+constexpr std::array<std::uint32_t, 128> upperDescending = descendingRanks(7);
 
-    int at(int step) const { return static_cast<int>((packed >> (4 * step)) & 0xF); }
+// Rank indices in four bits each, the first lowest.
+struct RankList {
+    std::uint64_t indices = 0;
+    unsigned count = 0;
+
+    unsigned at(unsigned step) const { return static_cast<unsigned>(indices >> (4 * step)) & 15; }
 };
 
-KickerIndices kickerIndices(PokerRank::Strength strength) {
-    const std::uint32_t groups = highestFive[primaryRanks(strength)];
-    const std::uint32_t singles = highestFive[secondaryRanks(strength)];
-    const std::uint32_t groupCount = groups >> 20;
-    const std::uint32_t packed = (groups | (singles << (4 * groupCount))) & 0xFFFFFu;
-    return {packed, static_cast<int>(std::min(groupCount + (singles >> 20), 5u))};
+RankList descending(std::uint32_t ranks) {
+    const std::uint32_t upper = upperDescending[(ranks >> 7) & 63];
+    const std::uint32_t lower = lowerDescending[ranks & 127];
+    const unsigned upperCount = upper >> 28;
+    return {(upper & 0x0FFFFFFFu) | (std::uint64_t{lower & 0x0FFFFFFFu} << (4 * upperCount)),
+            upperCount + (lower >> 28)};
+}
+
+// The kickers of a strength as rank indices, most significant first: the group ranks, then the single ones,
+// each from the highest down; as many as its category has, unless the strength holds fewer ranks.
+RankList kickerIndices(PokerRank::Strength strength) {
+    const RankList groups = descending(primaryRanks(strength));
+    const RankList singles = descending(secondaryRanks(strength));
+    const auto count = static_cast<unsigned>(
+        std::min<std::size_t>(kickerCount(strength.category()), groups.count + singles.count));
+    return {groups.indices | (singles.indices << (4 * groups.count)), count};
+}
+
+PokerRank rankOf(Category category, const RankList& kickers) {
+    const auto rank = [&](unsigned step) { return static_cast<std::int64_t>(kickers.at(step)) + 2; };
+    return {category,
+            PokerRank::Kickers::firstOf({rank(0), rank(1), rank(2), rank(3), rank(4)}, kickers.count)};
 }
 
 // How many cards a selection of a category holds of each of its kickers' ranks, four bits per kicker, the
@@ -365,56 +398,80 @@ std::uint32_t copiesPerKicker(Category category) {
     return copiesPerCategory[static_cast<std::size_t>(category) & 15];
 }
 
-// The `count` lowest bits of a set of positions. A count of 3 or more takes them all: only triples and quads
-// are taken three or four at a time, and a rank never has more cards than that.
-std::uint32_t lowestPositions(std::uint32_t positions, std::uint32_t count) {
-    const std::uint32_t first = positions & (0u - positions);
-    const std::uint32_t others = positions ^ first;
-    const std::array<std::uint32_t, 16> byCount{0, first, first | (others & (0u - others)), positions,
-                                                positions};
-    return byCount[count & 15];
+// The first `copies` (0 to 4) of every set of seven positions, at 128 * copies + positions.
+constexpr std::array<std::uint8_t, 5 * 128> firstPositions = [] {
+    std::array<std::uint8_t, 5 * 128> table{};
+    for (std::uint32_t copies = 0; copies < 5; ++copies) {
+        for (std::uint32_t positions = 0; positions < 128; ++positions) {
+            std::uint32_t taken = 0;
+            std::uint32_t rest = positions;
+            for (std::uint32_t copy = 0; copy < copies && rest != 0; ++copy) {
+                taken |= rest & (0u - rest);
+                rest &= rest - 1;
+            }
+            table[128 * copies + positions] = static_cast<std::uint8_t>(taken);
+        }
+    }
+    return table;
+}();
+
+// Positions as a bit set: a flush takes the cards of its ranks in its suit, where each rank has one card.
+std::uint32_t suitedPositions(std::span<const PokerCard> cards, std::uint32_t ranks, int suit) {
+    std::uint32_t chosen = 0;
+    for (std::size_t position = 0; position < cards.size(); ++position) {
+        const PokerCard& card = cards[position];
+        const bool taken = static_cast<int>(card.suit) == suit && ((ranks >> (card.rank - 2)) & 1) != 0;
+        chosen |= static_cast<std::uint32_t>(taken) << position;
+    }
+    return chosen;
 }
 
-std::uint32_t positionsOfSuit(std::span<const PokerCard> cards, int suit) {
-    std::uint32_t positions = 0;
-    for (std::size_t position = 0; position < cards.size(); ++position) {
-        positions |= static_cast<std::uint32_t>(static_cast<int>(cards[position].suit) == suit) << position;
+// For every set of five of the seven positions, the positions from the first, three bits each.
+constexpr std::array<std::uint16_t, 128> fivePositions = [] {
+    std::array<std::uint16_t, 128> table{};
+    for (std::uint32_t positions = 0; positions < table.size(); ++positions) {
+        std::uint32_t entry = 0;
+        std::uint32_t count = 0;
+        for (std::uint32_t position = 0; position < 7; ++position) {
+            if (((positions >> position) & 1u) != 0 && count < 5) {
+                entry |= position << (3 * count++);
+            }
+        }
+        table[positions] = static_cast<std::uint16_t>(entry);
     }
-    return positions;
-}
+    return table;
+}();
 
 // The five cards of the earliest selection with the best strength. Every selection of that strength takes
 // the same number of cards of each rank (from the flush suit for a flush), and nothing else. Among them the
 // earliest in lexicographic order of positions takes, for every rank, the cards that stand first: any other
 // one swaps some of those for later cards of the same rank, and the first position where the two differ
-// holds the earlier card. Positions are bit sets and every loop runs a fixed number of times, so that
-// nothing branches on the shuffled input.
+// holds the earlier card. Apart from the rare flush, nothing branches on the input.
 std::array<PokerCard, 5> madeBy(std::span<const PokerCard> cards, const HandMasks& masks,
-                                const CardPositions& positions, PokerRank::Strength strength,
-                                const KickerIndices& kickers) {
+                                const CardPlaces& places, PokerRank::Strength strength,
+                                const RankList& kickers) {
     const Category category = strength.category();
-    const bool straight = category == Category::straight || category == Category::straightFlush;
-    const bool suited = category == Category::flush || category == Category::straightFlush;
-    const std::uint32_t inSuit = suited ? positionsOfSuit(cards, flushSuit(masks.suitCounts)) : ~0u;
-
-    // A straight's five ranks run down from its high card; below the two comes the ace.
-    const int high = kickers.at(0);
-    const std::uint32_t copies = copiesPerKicker(category);
     std::uint32_t chosen = 0;
-    for (int step = 0; step < 5; ++step) {
-        const int rankIndex = straight ? (high - step + 13) % 13 : kickers.at(step);
-        const std::uint32_t ofRank = positions.byRank[static_cast<std::size_t>(rankIndex) & 15] & inSuit;
-        chosen |= lowestPositions(ofRank, (copies >> (4 * step)) & 0xF);
+    if (category == Category::flush || category == Category::straightFlush) {
+        const std::uint32_t ranks =
+            category == Category::flush ? secondaryRanks(strength) : straightRanks(primaryRanks(strength));
+        chosen = suitedPositions(cards, ranks, flushSuit(masks.suitCounts));
+    } else {
+        // A straight's five ranks run down from its high card; below the two comes the ace.
+        const bool straight = category == Category::straight;
+        const unsigned high = kickers.at(0);
+        const std::uint32_t copies = copiesPerKicker(category);
+        for (unsigned step = 0; step < 5; ++step) {
+            const unsigned below = high + 13 - step;
+            const unsigned rankIndex = straight ? (below >= 13 ? below - 13 : below) : kickers.at(step);
+            chosen |= firstPositions[(((copies >> (4 * step)) & 7) << 7) | places.byRank[rankIndex]];
+        }
     }
 
-    std::array<PokerCard, 5> five{};
-    for (PokerCard& card : five) {
-        // The bit above the seven positions keeps the count defined and the index in range.
-        const auto position = static_cast<std::size_t>(std::countr_zero(chosen | (1u << 7)));
-        card = cards[std::min(position, cards.size() - 1)];
-        chosen &= chosen - 1;
-    }
-    return five;
+    // Every entry of the table is a position below five cards, so each index is in range.
+    const std::uint32_t positions = fivePositions[chosen & 127];
+    return {cards[positions & 7], cards[(positions >> 3) & 7], cards[(positions >> 6) & 7],
+            cards[(positions >> 9) & 7], cards[(positions >> 12) & 7]};
 }
 
 // How many of a category's kickers are group ranks (or the straight's high card); the rest are single cards.
@@ -430,17 +487,11 @@ std::size_t primaryKickerCount(Category category) {
     }
 }
 
-PokerRank rankOf(Category category, const KickerIndices& kickers) {
-    const auto rank = [&](int step) { return std::int64_t{kickers.at(step)} + 2; };
-    return {category, PokerRank::Kickers::firstOf({rank(0), rank(1), rank(2), rank(3), rank(4)},
-                                                  static_cast<std::size_t>(kickers.count))};
-}
-
 } // namespace
 
 std::optional<PokerRank::Best> PokerRank::best(std::span<const PokerCard> cards) {
-    CardPositions positions;
-    const HandMasks masks = readMasks(cards, positions);
+    CardPlaces places;
+    const HandMasks masks = readMasks(cards, places);
     if (masks.reading == Reading::outsideDeck) {
         return bestBySelections(cards);
     }
@@ -448,8 +499,8 @@ std::optional<PokerRank::Best> PokerRank::best(std::span<const PokerCard> cards)
         return std::nullopt;
     }
     const Strength strength = strengthOf(masks);
-    const KickerIndices kickers = kickerIndices(strength);
-    return Best{rankOf(strength.category(), kickers), madeBy(cards, masks, positions, strength, kickers)};
+    const RankList kickers = kickerIndices(strength);
+    return Best{rankOf(strength.category(), kickers), madeBy(cards, masks, places, strength, kickers)};
 }
 
 PokerRank::Strength PokerRank::bestStrengthOrZero(std::span<const PokerCard> cards) {

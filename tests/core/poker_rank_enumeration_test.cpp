@@ -29,6 +29,10 @@ TEST(PokerRankEnumeration, AllFiveCardHands) {
                         const auto strength = PokerRank::bestStrength(hand);
                         ++counts[strength->category()];
                         distinct.insert(strength->value);
+                        // The packed value unpacks to the plain evaluation, for every kicker list there is.
+                        if (strength->rank() != PokerRank::evaluate(hand)) {
+                            ADD_FAILURE() << "strength " << strength->value << " unpacks wrongly";
+                        }
                     }
                 }
             }
