@@ -49,7 +49,6 @@ Item {
         hideSource: actor.bent
         visible: false
         sourceRect: Qt.rect(-0.1 * actor.width, -0.1 * actor.height, 1.2 * actor.width, 1.2 * actor.height)
-        textureSize: Qt.size(Math.ceil(1.2 * actor.width), Math.ceil(1.2 * actor.height))
     }
 
     ShaderEffect {
