@@ -25,55 +25,57 @@ Item {
 
     Component.onCompleted: lobby.start()
 
-    Item {
+    // Built only while it shows: a resumed table at start-up never builds it.
+    Loader {
         id: lobbyLayer
         objectName: "lobbyLayer"
         anchors.fill: parent
-        visible: lobby.mainLayer === "lobby"
-
-        Rectangle {
-            objectName: "hallBackground"
-            anchors.fill: parent
-            color: Qt.rgba(0.11, 0.075, 0.046, 1)
-            Accessible.ignored: true
-        }
-
-        Item {
-            id: lobbyLayout
-            objectName: "lobbyLayout"
-            anchors.fill: parent
-            enabled: lobby.lobbyTakesInput
-            Accessible.ignored: lobby.overlayOpen
-
-            LobbyFiatBalance {
-                objectName: "fiatBalance"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 15
-                grant: lobby.grant
-                compact: lobbyView.height < 655
+        active: lobby.mainLayer === "lobby"
+        visible: active
+        sourceComponent: Item {
+            Rectangle {
+                objectName: "hallBackground"
+                anchors.fill: parent
+                color: Qt.rgba(0.11, 0.075, 0.046, 1)
+                Accessible.ignored: true
             }
 
-            // Opens the offline table in each mode until the lobby's mode cards are in place.
-            ColumnLayout {
-                objectName: "developerEntry"
-                anchors.left: parent.left
-                anchors.bottom: parent.bottom
-                anchors.margins: 24
-                spacing: 12
+            Item {
+                objectName: "lobbyLayout"
+                anchors.fill: parent
+                enabled: lobby.lobbyTakesInput
+                Accessible.ignored: lobby.overlayOpen
 
-                Repeater {
-                    model: [
-                        { mode: "beginner", title: "Новичок" },
-                        { mode: "practice", title: "Игра с компьютером" },
-                        { mode: "tournament", title: "Турнир с компьютером" }
-                    ]
-                    ClubButton {
-                        required property var modelData
-                        objectName: "open-" + modelData.mode
-                        Layout.fillWidth: true
-                        text: ClubText.text(modelData.title)
-                        onClicked: lobby.mode = modelData.mode
+                LobbyFiatBalance {
+                    objectName: "fiatBalance"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 15
+                    grant: lobby.grant
+                    compact: lobbyView.height < 655
+                }
+
+                // Opens the offline table in each mode until the lobby's mode cards are in place.
+                ColumnLayout {
+                    objectName: "developerEntry"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 24
+                    spacing: 12
+
+                    Repeater {
+                        model: [
+                            { mode: "beginner", title: "Новичок" },
+                            { mode: "practice", title: "Игра с компьютером" },
+                            { mode: "tournament", title: "Турнир с компьютером" }
+                        ]
+                        ClubButton {
+                            required property var modelData
+                            objectName: "open-" + modelData.mode
+                            Layout.fillWidth: true
+                            text: ClubText.text(modelData.title)
+                            onClicked: lobby.mode = modelData.mode
+                        }
                     }
                 }
             }

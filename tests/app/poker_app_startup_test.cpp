@@ -9,6 +9,7 @@
 #include "temporary_app_storage.h"
 #include "temporary_data_folder.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,8 @@ TEST_F(PokerAppStartupTest, HistoryThenWindowWithTheResumedTableAndGrantThenTheL
     EXPECT_EQ(lobby->property("mainLayer").toString(), QStringLiteral("table"));
     ASSERT_NE(lobby->table(), nullptr) << "the resumed table is there before the first frame";
     EXPECT_EQ(lobby->table()->handNumber(), 3);
+    EXPECT_EQ(window->findChild<QQuickItem*>(QStringLiteral("lobbyLayout")), nullptr)
+        << "the lobby layout is not built under a resumed table";
     EXPECT_EQ(storage.storage().funnyMoney(), 500) << "the first display grants";
     auto* startup = window->findChild<PokerStartup*>();
     ASSERT_NE(startup, nullptr);
@@ -84,6 +87,9 @@ TEST_F(PokerAppStartupTest, HistoryThenWindowWithTheResumedTableAndGrantThenTheL
     scheduler.advance(580ms);
     EXPECT_FALSE(startup->showSplash());
     EXPECT_TRUE(loop->isCurrent()) << "the loop lasts as long as the window";
+
+    lobby->table()->leave();
+    EXPECT_NE(window->findChild<QQuickItem*>(QStringLiteral("lobbyLayout")), nullptr);
 }
 
 TEST_F(PokerAppStartupTest, WithoutASavedGameTheWindowShowsTheLobby) {
