@@ -6,33 +6,40 @@ import Korvane.Club
 import Korvane.App
 
 // One selectable character of the picker: the standing hall figure (or the portrait when the
-// character has no figure) over its floor shadow, and the name plate below. cell is one entry of the
-// picker model's cells.
+// character has no figure) over its floor shadow, and the name plate below. One delegate of the picker
+// model's cells, whose roles are its required properties.
 T.Button {
     id: cellButton
 
-    required property var cell
+    // The cell's roles, from the picker's cells.
+    required property string member
+    required property string name
+    required property string description
+    required property string accessibleName
+    required property bool selected
+    required property string figure
+    required property bool hasFigure
+    required property real figureHeight
     required property CharacterPickerModel picker
 
-    readonly property bool selected: cell.selected
     readonly property color gold: ClubPalette.clubGold
     readonly property color ink: ClubPalette.clubInk
 
-    objectName: "characterCell-" + cell.id
+    objectName: "characterCell-" + member
     width: picker.cellWidth
     height: picker.cellAreaHeight
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
 
-    Accessible.name: cell.accessibleName
+    Accessible.name: accessibleName
     Accessible.selectable: true
     Accessible.selected: selected
     ToolTip.visible: hovered
     ToolTip.delay: 800
-    ToolTip.text: cell.description
+    ToolTip.text: description
 
-    onClicked: picker.chooseAvatar(cell.id)
+    onClicked: picker.chooseAvatar(member)
 
     background: Item {}
 
@@ -68,14 +75,14 @@ T.Button {
             }
 
             ClubImage {
-                id: figure
+                id: figureImage
                 objectName: "hallFigure"
-                visible: cellButton.cell.hasFigure
+                visible: cellButton.hasFigure
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 width: 0.94 * cellButton.width
-                height: cellButton.cell.figureHeight
-                name: cellButton.cell.hasFigure ? cellButton.cell.figure : ""
+                height: cellButton.figureHeight
+                name: cellButton.hasFigure ? cellButton.figure : ""
                 fillMode: ClubImage.PreserveAspectFit
                 bottomAligned: true
                 layer.enabled: visible
@@ -91,9 +98,9 @@ T.Button {
 
             ClubPortrait {
                 objectName: "cellPortrait"
-                visible: !cellButton.cell.hasFigure
+                visible: !cellButton.hasFigure
                 anchors.centerIn: parent
-                member: cellButton.cell.id
+                member: cellButton.member
                 size: cellButton.picker.portraitSize
                 highlighted: cellButton.selected
             }
@@ -121,7 +128,7 @@ T.Button {
                 anchors.fill: parent
                 anchors.leftMargin: 5
                 anchors.rightMargin: 5
-                text: cellButton.cell.name
+                text: cellButton.name
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

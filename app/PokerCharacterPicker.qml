@@ -33,11 +33,9 @@ Item {
         spacing: 0
 
         Repeater {
-            model: pickerView.picker ? pickerView.picker.cells : []
+            model: pickerView.picker ? pickerView.picker.cells : null
 
             PokerCharacterCell {
-                required property var modelData
-                cell: modelData
                 picker: pickerView.picker
             }
         }

@@ -8,7 +8,6 @@
 #include "text_prefix.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace {
@@ -50,6 +49,9 @@ CharacterPickerModel::CharacterPickerModel(AppStorage& appStorage, QObject* pare
     });
     connect(&ReduceMotion::shared(), &ReduceMotion::enabledChanged, this,
             &CharacterPickerModel::motionChanged);
+    // Every change of what the view draws reaches the cells as well.
+    connect(this, &CharacterPickerModel::viewChanged, this, [this] { shownCells.update(makeCells()); });
+    shownCells.update(makeCells());
 }
 
 void CharacterPickerModel::setEditingName(bool value) {
@@ -126,28 +128,24 @@ double CharacterPickerModel::portraitSize() const {
     return std::min(figureBand(), std::min(0.66 * cellWidth(), 74.0));
 }
 
-QVariantList CharacterPickerModel::cells() const {
+std::vector<CharacterPickerCells::Cell> CharacterPickerModel::makeCells() const {
     const auto& roster = ClubMember::roster();
     const int first = shownPage() * pageSize();
     const int end = std::min(rosterCount(), first + pageSize());
     const QString chosen = avatar();
-    QVariantList shown;
+    std::vector<CharacterPickerCells::Cell> shown;
     for (int position = first; position < end; ++position) {
         const ClubMember& member = roster.at(static_cast<std::size_t>(position));
-        const QString id = QString::fromStdString(member.id);
-        const QString name = memberText(member.nameResource);
-        const QString description = memberText(member.descriptionResource);
-        const QString figure = QStringLiteral("hall-") + id;
-        shown.append(QVariantMap{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("description"), description},
-            {QStringLiteral("accessibleName"), clubText(QStringLiteral("%1. %2"), {name, description})},
-            {QStringLiteral("selected"), id == chosen},
-            {QStringLiteral("figure"), figure},
-            {QStringLiteral("hasFigure"), !clubImage(figure).isNull()},
-            {QStringLiteral("figureHeight"), layout.figureHeight(member.hallFigureScale())},
-        });
+        CharacterPickerCells::Cell cell;
+        cell.id = QString::fromStdString(member.id);
+        cell.name = memberText(member.nameResource);
+        cell.description = memberText(member.descriptionResource);
+        cell.accessibleName = clubText(QStringLiteral("%1. %2"), {cell.name, cell.description});
+        cell.selected = cell.id == chosen;
+        cell.figure = QStringLiteral("hall-") + cell.id;
+        cell.hasFigure = !clubImage(cell.figure).isNull();
+        cell.figureHeight = layout.figureHeight(member.hallFigureScale());
+        shown.push_back(std::move(cell));
     }
     return shown;
 }

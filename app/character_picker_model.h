@@ -1,10 +1,10 @@
 #pragma once
 
+#include "character_picker_cells.h"
 #include "character_picker_layout.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -38,7 +38,7 @@ class CharacterPickerModel : public QObject {
     Q_PROPERTY(double shadowHeight READ shadowHeight NOTIFY viewChanged FINAL)
     Q_PROPERTY(double captionInset READ captionInset NOTIFY viewChanged FINAL)
     Q_PROPERTY(double portraitSize READ portraitSize NOTIFY viewChanged FINAL)
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY viewChanged FINAL)
+    Q_PROPERTY(CharacterPickerCells* cells READ cellModel CONSTANT FINAL)
 
     Q_PROPERTY(QString avatar READ avatar NOTIFY avatarChanged FINAL)
     Q_PROPERTY(bool hasAvatar READ hasAvatar NOTIFY avatarChanged FINAL)
@@ -81,9 +81,9 @@ public:
     double shadowHeight() const { return layout.shadowHeight(); }
     double captionInset() const;
     double portraitSize() const;
-    // The shown page's characters: id, name, description, accessibleName, selected, figure (the asset
-    // name), hasFigure, figureHeight.
-    QVariantList cells() const;
+    // The shown page's characters, kept up to date with the page, the sizes and the avatar.
+    const std::vector<CharacterPickerCells::Cell>& cells() const { return shownCells.all(); }
+    CharacterPickerCells* cellModel() { return &shownCells; }
 
     QString avatar() const;
     bool hasAvatar() const { return !avatar().isEmpty(); }
@@ -127,6 +127,7 @@ private:
     void observePageSize();
     void updateRosterPageSize(int newPageSize);
     void limitPlayerName();
+    std::vector<CharacterPickerCells::Cell> makeCells() const;
 
     AppStorage& storage;
     CharacterPickerLayout layout;
@@ -135,4 +136,5 @@ private:
     bool editing = false;
     bool horizontal = false;
     std::optional<int> observedPageSize;
+    CharacterPickerCells shownCells;
 };

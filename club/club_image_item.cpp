@@ -118,8 +118,13 @@ void ClubImageItem::paint(QPainter* painter) {
     }
     // A textured fill keeps the shape's edge antialiased, which a clip path would not.
     const QRectF target = targetRect();
+    if (mode == FillMode::PreserveAspectFit && clipShape == Shape::Rectangle) {
+        // A fitted picture lies inside the item: nothing to clip, and a repeating texture would bleed
+        // into the room it leaves free.
+        painter->drawImage(target, image);
+        return;
+    }
     if (mode == FillMode::PreserveAspectFit) {
-        // The texture repeats: a fitted picture must not show again in the room it leaves free.
         QPainterPath picture;
         picture.addRect(target);
         clip = clip.intersected(picture);

@@ -7,7 +7,6 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QVariantMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,8 +20,8 @@ struct PageSizeCase {
 
 QString shownIds(const CharacterPickerModel& picker) {
     QStringList ids;
-    for (const QVariant& cell : picker.cells()) {
-        ids.append(cell.toMap().value(QStringLiteral("id")).toString());
+    for (const auto& cell : picker.cells()) {
+        ids.append(cell.id);
     }
     return ids.join(QLatin1Char(' '));
 }
@@ -192,10 +191,9 @@ TEST_F(CharacterPicker, ChoosingMarksOnlyTheChosenCharacter) {
     EXPECT_EQ(storage.storage().avatar(), QStringLiteral("sofia"));
     EXPECT_TRUE(picker.hasAvatar());
     int selected = 0;
-    for (const QVariant& cell : picker.cells()) {
-        const auto map = cell.toMap();
-        selected += map.value(QStringLiteral("selected")).toBool();
-        EXPECT_EQ(map.value(QStringLiteral("selected")).toBool(), map.value(QStringLiteral("id")) == "sofia");
+    for (const auto& cell : picker.cells()) {
+        selected += cell.selected;
+        EXPECT_EQ(cell.selected, cell.id == "sofia");
     }
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(picker.characterIndex(), 0) << "choosing turns no page";
@@ -206,34 +204,33 @@ TEST_F(CharacterPicker, ChoosingMarksOnlyTheChosenCharacter) {
     picker.clearAvatar();
     EXPECT_EQ(storage.storage().avatar(), QString());
     EXPECT_FALSE(picker.hasAvatar());
-    for (const QVariant& cell : picker.cells()) {
-        EXPECT_FALSE(cell.toMap().value(QStringLiteral("selected")).toBool());
+    for (const auto& cell : picker.cells()) {
+        EXPECT_FALSE(cell.selected);
     }
 }
 
 TEST_F(CharacterPicker, CellsDescribeTheirCharacter) {
     show(1458, 800);
-    const auto first = picker.cells().at(0).toMap();
-    EXPECT_EQ(first.value(QStringLiteral("id")), QStringLiteral("mira"));
-    const QString name = first.value(QStringLiteral("name")).toString();
-    const QString description = first.value(QStringLiteral("description")).toString();
-    EXPECT_FALSE(name.isEmpty());
-    EXPECT_FALSE(description.isEmpty());
-    EXPECT_EQ(first.value(QStringLiteral("accessibleName")).toString(), name + ". " + description);
-    EXPECT_EQ(first.value(QStringLiteral("figure")), QStringLiteral("hall-mira"));
-    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("figureHeight")).toDouble(),
-                     0.96 * picker.figureBand() * 0.81);
+    const auto& first = picker.cells().at(0);
+    EXPECT_EQ(first.id, QStringLiteral("mira"));
+    EXPECT_FALSE(first.name.isEmpty());
+    EXPECT_FALSE(first.description.isEmpty());
+    EXPECT_EQ(first.accessibleName, first.name + ". " + first.description);
+    EXPECT_EQ(first.figure, QStringLiteral("hall-mira"));
+    EXPECT_DOUBLE_EQ(first.figureHeight, 0.96 * picker.figureBand() * 0.81);
     EXPECT_DOUBLE_EQ(picker.portraitSize(), 74);
     EXPECT_DOUBLE_EQ(picker.captionInset(), 13);
 }
 
 TEST_F(CharacterPicker, ACharacterWithAHallFigureShowsIt) {
     show(1458, 800);
-    EXPECT_FALSE(picker.cells().at(1).toMap().value(QStringLiteral("hasFigure")).toBool());
+    EXPECT_FALSE(picker.cells().at(1).hasFigure);
     QImage figure(40, 100, QImage::Format_ARGB32_Premultiplied);
     figure.fill(Qt::red);
     ClubImageCache::shared().insert(QStringLiteral("hall-georgiy"), figure);
-    EXPECT_TRUE(picker.cells().at(1).toMap().value(QStringLiteral("hasFigure")).toBool());
+    picker.turnPage(1);
+    picker.turnPage(-1);
+    EXPECT_TRUE(picker.cells().at(1).hasFigure);
 }
 
 TEST_F(CharacterPicker, TypingKeepsAtMost24CharactersCountedAsTheUserSeesThem) {
@@ -286,4 +283,24 @@ TEST(CharacterPickerName, AStoredLongNameIsLeftUntilItChanges) {
     EXPECT_EQ(model.playerName().size(), 30);
     model.editPlayerName(model.playerName() + QStringLiteral("е"));
     EXPECT_EQ(model.playerName(), repeated(QStringLiteral("д"), 24));
+}
+
+// Choosing a character or resizing keeps the shown cells (their look changes in place); a page turn
+// brings new ones.
+TEST_F(CharacterPicker, TheCellModelChangesInPlaceUnlessThePageChanges) {
+    show(1458, 800);
+    CharacterPickerCells& cells = *picker.cellModel();
+    QSignalSpy reset(&cells, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&cells, &QAbstractItemModel::dataChanged);
+    picker.chooseAvatar(QStringLiteral("buran"));
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(cells.data(cells.index(3), CharacterPickerCells::selectedRole).toBool());
+    show(1400, 780);
+    EXPECT_EQ(reset.count(), 0);
+    picker.turnPage(1);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(cells.rowCount(), 4);
+    EXPECT_EQ(cells.data(cells.index(0), CharacterPickerCells::memberRole).toString(),
+              QStringLiteral("timur"));
 }

@@ -1,10 +1,14 @@
 #include "app_storage.h"
 #include "character_picker_model.h"
+#include "club_image_cache.h"
+#include "lobby_header_model.h"
+#include "poker_live_table.h"
 #include "qml_scene.h"
 #include "reduce_motion_override.h"
 #include "temporary_app_storage.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -83,6 +87,12 @@ protected:
         QTest::mouseClick(scene.window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    static void type(QmlScene& scene, const char* text) {
+        for (const char* key = text; *key != '\0'; ++key) {
+            QTest::keyClick(scene.window(), *key);
+        }
+    }
+
     static QImage keep(QmlScene& scene, const QString& name) {
         const QImage image = scene.grab();
         EXPECT_FALSE(image.isNull()) << name.toStdString();
@@ -132,4 +142,126 @@ TEST_F(LobbyViews, TheLobbyStandsStackedInTheDefaultWindowAndSideBySideInALowWid
         EXPECT_NE(item(*scene, "poker.lobby.book.closed"), nullptr);
         EXPECT_NE(item(*scene, "poker.lobby.trophy"), nullptr);
     }
+}
+
+TEST_F(LobbyViews, AModeCardTapCommitsTheTypedNameThenOpens) {
+    auto scene = showLobby({1488, 990});
+    QQuickItem* field = item(*scene, "playerNameField");
+    ASSERT_NE(field, nullptr);
+    click(*scene, field);
+    ASSERT_TRUE(picker(*scene).editingName());
+    type(*scene, "  Anna  ");
+    EXPECT_EQ(storage.storage().playerName(), QStringLiteral("  Anna  ")) << "every keystroke is stored";
+
+    click(*scene, item(*scene, "poker.lobby.trophy"));
+    EXPECT_EQ(scene->root()->property("opened").toInt(), 2);
+    EXPECT_EQ(storage.storage().playerName(), QStringLiteral("Anna"));
+    EXPECT_FALSE(picker(*scene).editingName());
+    EXPECT_FALSE(field->hasActiveFocus());
+
+    click(*scene, item(*scene, "poker.lobby.book.closed"));
+    EXPECT_EQ(scene->root()->property("opened").toInt(), 0);
+    click(*scene, item(*scene, "poker.lobby.suit.spade"));
+    EXPECT_EQ(scene->root()->property("opened").toInt(), 1);
+}
+
+TEST_F(LobbyViews, TheNameFieldKeeps24CharactersAndReturnEndsEditing) {
+    auto scene = showLobby({1488, 990});
+    QQuickItem* field = item(*scene, "playerNameField");
+    click(*scene, field);
+    type(*scene, " abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(storage.storage().playerName(), QStringLiteral(" abcdefghijklmnopqrstuvw"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral(" abcdefghijklmnopqrstuvw"));
+    QTest::keyClick(scene->window(), Qt::Key_Return);
+    EXPECT_EQ(storage.storage().playerName(), QStringLiteral("abcdefghijklmnopqrstuvw"));
+    EXPECT_FALSE(picker(*scene).editingName());
+    EXPECT_FALSE(field->hasActiveFocus());
+}
+
+TEST_F(LobbyViews, ADragTurnsThePickersPageAndATapChoosesTheCharacter) {
+    auto scene = showLobby({1488, 990});
+    QQuickItem* pickerArea = item(*scene, "characterPicker");
+    const QPoint start =
+        pickerArea->mapToScene(QPointF(pickerArea->width() / 2, pickerArea->height() / 3)).toPoint();
+    QTest::mousePress(scene->window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 8; ++step) {
+        QTest::mouseMove(scene->window(), start - QPoint(12 * step, 2 * step));
+    }
+    QTest::mouseRelease(scene->window(), Qt::LeftButton, {}, start - QPoint(96, 16));
+    EXPECT_EQ(picker(*scene).pageLabel(), QStringLiteral("2 / 7"));
+
+    click(*scene, item(*scene, "nextPage"));
+    click(*scene, item(*scene, "nextPage"));
+    EXPECT_EQ(picker(*scene).pageLabel(), QStringLiteral("4 / 7"));
+    click(*scene, item(*scene, "previousPage"));
+    EXPECT_EQ(picker(*scene).pageLabel(), QStringLiteral("3 / 7"));
+
+    QQuickItem* noAvatar = item(*scene, "noAvatarButton");
+    EXPECT_TRUE(noAvatar->property("prominent").toBool());
+    QQuickItem* cell = item(*scene, "characterCell-roman");
+    ASSERT_NE(cell, nullptr);
+    click(*scene, cell);
+    EXPECT_EQ(storage.storage().avatar(), QStringLiteral("roman"));
+    EXPECT_FALSE(noAvatar->property("prominent").toBool());
+    EXPECT_TRUE(cell->property("selected").toBool());
+    EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible())
+        << "no hall figure: the portrait";
+    click(*scene, noAvatar);
+    EXPECT_EQ(storage.storage().avatar(), QString());
+    EXPECT_FALSE(cell->property("selected").toBool());
+}
+
+TEST_F(LobbyViews, TheToolbarAsksForTheOverlays) {
+    auto scene = showLobby({1488, 990});
+    click(*scene, item(*scene, "settingsButton"));
+    click(*scene, item(*scene, "standingsButton"));
+    click(*scene, item(*scene, "standingsButton"));
+    click(*scene, item(*scene, "rulesButton"));
+    EXPECT_EQ(scene->root()->property("settings").toInt(), 1);
+    EXPECT_EQ(scene->root()->property("standings").toInt(), 2);
+    EXPECT_EQ(scene->root()->property("rules").toInt(), 1);
+    // A build without a live broadcast host has no privacy page to open.
+    EXPECT_EQ(item(*scene, "privacyButton")->isEnabled(),
+              LobbyHeaderModel::privacyPage(PokerLiveTable::broadcastHost()).has_value());
+    EXPECT_TRUE(item(*scene, "grantLine")->isVisible());
+}
+
+TEST_F(LobbyViews, TheModeCardsLeaveALowLobbyWhileTheNameIsTyped) {
+    for (const int height : {515, 516}) {
+        auto scene = showLobby({900, height});
+        QQuickItem* cards = item(*scene, "modeCards");
+        EXPECT_TRUE(cards->isVisible()) << height;
+        click(*scene, item(*scene, "playerNameField"));
+        ASSERT_TRUE(picker(*scene).editingName());
+        EXPECT_EQ(cards->isVisible(), height == 516) << height;
+    }
+}
+
+// With its hall artwork a character stands as a figure, feet on the cell's floor, in place of its portrait.
+TEST_F(LobbyViews, ACharacterWithHallArtworkStandsAsAFigure) {
+    QImage figure(60, 160, QImage::Format_ARGB32_Premultiplied);
+    figure.fill(Qt::transparent);
+    QPainter painter(&figure);
+    painter.setBrush(QColor(200, 40, 40));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(15, 0, 30, 30));
+    painter.drawRoundedRect(QRectF(5, 32, 50, 128), 12, 12);
+    painter.end();
+    ClubImageCache::shared().insert(QStringLiteral("hall-ilya"), figure);
+    storage.storage().setAvatar(QStringLiteral("ilya"));
+
+    auto scene = showLobby({1488, 990});
+    const QImage frame = keep(*scene, QStringLiteral("lobby-hall-figure"));
+    QQuickItem* cell = item(*scene, "characterCell-ilya");
+    ASSERT_NE(cell, nullptr);
+    QQuickItem* standing = findItem(cell, QStringLiteral("hallFigure"));
+    ASSERT_NE(standing, nullptr);
+    EXPECT_TRUE(standing->isVisible());
+    EXPECT_FALSE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible());
+    // The figure's body is drawn just above the cell's floor.
+    const QRectF place = sceneRect(standing);
+    const QColor body = frame.pixelColor(QPoint(static_cast<int>(place.center().x()),
+                                                static_cast<int>(place.bottom() - 0.2 * place.height())));
+    EXPECT_GT(body.red(), 150);
+    EXPECT_LT(body.green(), 90);
 }
