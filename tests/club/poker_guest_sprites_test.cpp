@@ -2,6 +2,7 @@
 #include "club_member.h"
 #include "club_scene.h"
 #include "poker_guest_actor_state.h"
+#include "poker_guest_motion_data.h"
 #include "poker_guest_slots.h"
 #include "poker_guest_sprites_state.h"
 #include "shared_manual_scheduler.h"
@@ -147,5 +148,49 @@ TEST(PokerGuestSprites, TheFeltWithFourGuestsInMidGesture) {
     }
     if (scene.find("guest0")->property("bent").toBool()) {
         EXPECT_NE(still, moving) << "the shader bends the figures in mid-gesture";
+    }
+}
+
+TEST(PokerGuestSprites, EachReactionBendsTheFigureItsOwnWay) {
+    SharedManualScheduler scheduler;
+    QString figures;
+    for (int index = 0; index <= 6; ++index) {
+        figures += QStringLiteral("PokerGuestActor { objectName: \"pose%1\"; width: 256; height: 236; "
+                                  "member: \"georgiy\" }\n")
+                       .arg(index);
+    }
+    ClubScene scene({7 * 256 + 6 * 24, 300},
+                    "Rectangle { color: \"#142a25\"\nRow { x: 0; y: 40; spacing: 24\n" + figures + "} }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    for (int index = 1; index <= 6; ++index) {
+        auto* state = scene.find(QStringLiteral("pose%1").arg(index).toUtf8().constData())
+                          ->property("state")
+                          .value<PokerGuestActorState*>();
+        state->startGesture(allClubReactions[static_cast<std::size_t>(index - 1)]);
+    }
+    scheduler.advance(std::chrono::milliseconds(620));
+    const QImage poses = scene.qml().grab();
+    ASSERT_FALSE(poses.isNull());
+    QDir().mkpath("artifacts/club");
+    poses.save("artifacts/club/guest-poses.png");
+    if (!scene.find("pose0")->property("bent").toBool()) {
+        GTEST_SKIP() << "no shader on this platform";
+    }
+    // Every reaction moves a clear share of the figure away from where it sits at rest.
+    const QImage rest = poses.copy(0, 40, 256, 236);
+    for (int index = 1; index <= 6; ++index) {
+        const QImage bent = poses.copy(index * (256 + 24), 40, 256, 236);
+        int moved = 0;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x) {
+                const QColor a = rest.pixelColor(x, y);
+                const QColor b = bent.pixelColor(x, y);
+                moved += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) >
+                         40;
+            }
+        }
+        EXPECT_GT(moved, rest.width() * rest.height() / 200)
+            << caseName(allClubReactions[static_cast<std::size_t>(index - 1)]);
     }
 }
