@@ -1,7 +1,6 @@
 #include "app_storage.h"
 #include "character_picker_layout.h"
 #include "character_picker_model.h"
-#include "club_image_cache.h"
 #include "club_member.h"
 #include "temporary_app_storage.h"
 
@@ -222,15 +221,13 @@ TEST_F(CharacterPicker, CellsDescribeTheirCharacter) {
     EXPECT_DOUBLE_EQ(picker.captionInset(), 13);
 }
 
-TEST_F(CharacterPicker, ACharacterWithAHallFigureShowsIt) {
+TEST_F(CharacterPicker, EveryCharacterShowsItsHallFigure) {
     show(1458, 800);
-    EXPECT_FALSE(picker.cells().at(1).hasFigure);
-    QImage figure(40, 100, QImage::Format_ARGB32_Premultiplied);
-    figure.fill(Qt::red);
-    ClubImageCache::shared().insert(QStringLiteral("hall-georgiy"), figure);
-    picker.turnPage(1);
-    picker.turnPage(-1);
-    EXPECT_TRUE(picker.cells().at(1).hasFigure);
+    const auto& cells = picker.cells();
+    ASSERT_FALSE(cells.empty());
+    for (const CharacterPickerCells::Cell& cell : cells) {
+        EXPECT_TRUE(cell.hasFigure) << cell.id.toStdString();
+    }
 }
 
 TEST_F(CharacterPicker, TypingKeepsAtMost24CharactersCountedAsTheUserSeesThem) {

@@ -102,19 +102,22 @@ TEST_F(ClubComponents, CardFacePaperShowsInThePicture) {
     EXPECT_GT(inked, 5);
 }
 
-TEST_F(ClubComponents, PortraitWithoutArtworkShowsItsMonogram) {
+TEST_F(ClubComponents, PortraitShowsItsArtworkAndFallsBackToTheMonogram) {
     ClubScene scene({120, 120}, "ClubPortrait { member: \"mira\"; size: 96 }");
     ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
     QQuickItem* portrait = scene.root();
     QObject* monogram = scene.find("monogram");
-    EXPECT_TRUE(monogram->property("visible").toBool());
+    EXPECT_TRUE(portrait->property("showsImage").toBool());
+    EXPECT_FALSE(monogram->property("visible").toBool());
     EXPECT_EQ(monogram->property("text").toString(), QString::fromUtf8("М"));
     EXPECT_NEAR(monogram->property("font").value<QFont>().pixelSize(), 96 * 0.43, 1);
-    EXPECT_FALSE(portrait->property("showsImage").toBool());
     EXPECT_FALSE(scene.find("badge")->property("shown").toBool());
     EXPECT_DOUBLE_EQ(portrait->scale(), 1);
     EXPECT_DOUBLE_EQ(portrait->rotation(), 0);
+    // An id outside the cast has neither artwork nor a monogram.
     portrait->setProperty("member", "nobody");
+    EXPECT_FALSE(portrait->property("showsImage").toBool());
+    EXPECT_TRUE(monogram->property("visible").toBool());
     EXPECT_EQ(monogram->property("text").toString(), QString());
 }
 
