@@ -204,8 +204,8 @@ TEST_F(LobbyViews, ADragTurnsThePickersPageAndATapChoosesTheCharacter) {
     EXPECT_EQ(storage.storage().avatar(), QStringLiteral("roman"));
     EXPECT_FALSE(noAvatar->property("prominent").toBool());
     EXPECT_TRUE(cell->property("selected").toBool());
-    EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible())
-        << "no hall figure: the portrait";
+    EXPECT_TRUE(findItem(cell, QStringLiteral("hallFigure"))->isVisible());
+    EXPECT_FALSE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible());
     click(*scene, noAvatar);
     EXPECT_EQ(storage.storage().avatar(), QString());
     EXPECT_FALSE(cell->property("selected").toBool());
