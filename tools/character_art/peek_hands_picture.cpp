@@ -64,46 +64,71 @@ QPointF onCard(const Grip& grip, double x, double y) {
     return card.map(QPointF(x, -y));
 }
 
-QPainterPath forearm(const Grip& grip) {
-    const double size = grip.hand;
-    const QPointF wrist = onCard(grip, -0.62, -0.42);
-    const double drop = grip.floor + 0.1 - wrist.y();
-    const QPointF elbow(wrist.x() - 0.5 * drop, grip.floor + 0.1);
-    QPainterPath arm;
-    arm.moveTo(wrist + QPointF(-0.24 * size, -0.05));
-    arm.lineTo(wrist + QPointF(0.22 * size, 0.08));
-    arm.cubicTo(wrist + QPointF(0.24 * size, 0.5 * drop), elbow + QPointF(0.6 * size, -0.3 * drop),
-                elbow + QPointF(0.55 * size, 0));
-    arm.lineTo(elbow + QPointF(-0.6 * size, 0));
-    arm.cubicTo(elbow + QPointF(-0.55 * size, -0.4 * drop), wrist + QPointF(-0.3 * size, 0.4 * drop),
-                wrist + QPointF(-0.24 * size, -0.05));
-    arm.closeSubpath();
-    return arm;
+// The forearm's axis from the wrist down to where it leaves the picture, widening towards the viewer.
+struct Arm {
+    QPointF wrist;
+    QPointF elbow;
+    double wristWidth;
+    double elbowWidth;
+
+    QPointF at(double t, double across) const {
+        const QPointF along = elbow - wrist;
+        const double length = std::hypot(along.x(), along.y());
+        const QPointF normal(-along.y() / length, along.x() / length);
+        const double width = wristWidth + (elbowWidth - wristWidth) * t;
+        return wrist + along * t + normal * (across * width / 2);
+    }
+
+    // The stretch of the arm from t0 to t1, its ends bowed a little like a sleeve's opening.
+    QPainterPath band(double t0, double t1) const {
+        QPainterPath path;
+        path.moveTo(at(t0, -1));
+        path.quadTo(at(t0 - 0.03, 0), at(t0, 1));
+        path.lineTo(at(t1, 1));
+        path.quadTo(at(t1 + 0.03, 0), at(t1, -1));
+        path.closeSubpath();
+        return path;
+    }
+};
+
+Arm armOf(const Grip& grip) {
+    const QPointF wrist = onCard(grip, -0.5, -0.5);
+    const double drop = grip.floor + 0.2 - wrist.y();
+    return {wrist, QPointF(wrist.x() - 0.45 * drop, grip.floor + 0.2), 0.44 * grip.hand, 1.15 * grip.hand};
 }
 
 void drawSleeve(QPainter& painter, const PeekHandsLook& look, const Grip& grip) {
-    const double size = grip.hand;
-    const QPointF wrist = onCard(grip, -0.62, -0.42);
-    // The wrist's skin, then the sleeve and its cuff over it.
-    fill(painter, capsule(wrist + QPointF(0.02, 0.25), wrist + QPointF(0.12, -0.2), 0.4 * size),
-         colour(look.skin).darker(108));
-    QPainterPath sleeve = forearm(grip);
-    QPainterPath belowCuff;
-    belowCuff.addRect(QRectF(0, wrist.y() + 0.3, artworkWidthInCards, grip.floor));
-    QLinearGradient cloth(wrist, QPointF(wrist.x() - 1.2, grip.floor));
-    cloth.setColorAt(0, colour(look.sleeve).lighter(125));
-    cloth.setColorAt(1, colour(look.sleeve).darker(130));
-    QPainterPath cuff = sleeve.subtracted(belowCuff);
-    QPainterPath cuffBand;
-    cuffBand.addRect(QRectF(0, wrist.y() + 0.12, artworkWidthInCards, grip.floor));
-    fill(painter, cuff.intersected(cuffBand), colour(look.cuff));
-    fill(painter, sleeve.intersected(belowCuff), cloth);
+    const Arm arm = armOf(grip);
+    // The wrist's skin, then the cuff and the sleeve over it.
+    fill(painter, arm.band(-0.12, 0.1), colour(look.skin).darker(110));
+    const double cuffEnd = 0.16;
+    QLinearGradient cuffShade(arm.at(0, -1), arm.at(0, 1));
+    cuffShade.setColorAt(0, colour(look.cuff).darker(115));
+    cuffShade.setColorAt(0.6, colour(look.cuff));
+    cuffShade.setColorAt(1, colour(look.cuff).darker(108));
+    fill(painter, arm.band(0.03, cuffEnd + 0.02), cuffShade);
+    QLinearGradient cloth(arm.at(0.3, -1), arm.at(0.3, 1));
+    cloth.setColorAt(0, colour(look.sleeve).darker(135));
+    cloth.setColorAt(0.55, colour(look.sleeve).lighter(118));
+    cloth.setColorAt(1, colour(look.sleeve).darker(112));
+    fill(painter, arm.band(cuffEnd, 1.05), cloth);
+    const QColor gold = QColor::fromRgbF(0.89F, 0.74F, 0.50F);
     if (look.cuff == look.sleeve) {
         return;
     }
+    if (look.nails != 0) {
+        // A thin gold bracelet where the sleeve is pushed back.
+        painter.setPen(QPen(gold, 0.035));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath bracelet;
+        bracelet.moveTo(arm.at(0.02, -1));
+        bracelet.quadTo(arm.at(0.06, 0), arm.at(0.02, 1));
+        painter.drawPath(bracelet);
+        return;
+    }
     // A cufflink on a shirt cuff.
-    painter.setBrush(QColor::fromRgbF(0.89F, 0.74F, 0.50F));
-    painter.drawEllipse(wrist + QPointF(-0.05, 0.21), 0.045, 0.035);
+    painter.setBrush(gold);
+    painter.drawEllipse(arm.at(0.1, 0.45), 0.045, 0.035);
 }
 
 // The fingers behind the card, curled round its outer edge.
@@ -113,45 +138,52 @@ void drawFingers(QPainter& painter, const PeekHandsLook& look, const Grip& grip)
     const int count = look.paws ? 3 : 4;
     for (int finger = 0; finger < count; ++finger) {
         const double t = finger / static_cast<double>(count - 1);
-        const double height = 0.08 + 0.62 * t * size;
-        const QPointF root = onCard(grip, -0.3, height - 0.18);
-        const QPointF tip = onCard(grip, -0.5 - (look.paws ? 0.12 : 0.2) * size, height);
-        const double width = (look.paws ? 0.24 : 0.17) * size;
+        const double height = (0.12 + 0.6 * t) * size;
+        const double reach = (look.paws ? 0.14 : 0.2 - 0.05 * t) * size;
+        const QPointF root = onCard(grip, -0.2, height - 0.12);
+        const QPointF tip = onCard(grip, -0.5 - reach, height + 0.02);
+        const double width = (look.paws ? 0.27 : 0.2 - 0.02 * t) * size;
         QLinearGradient shade(root, tip);
-        shade.setColorAt(0, skin.darker(118));
-        shade.setColorAt(1, skin);
+        shade.setColorAt(0, skin.darker(125));
+        shade.setColorAt(1, skin.darker(104));
         fill(painter, capsule(root, tip, width), shade);
         if (look.nails != 0) {
-            fill(painter, capsule(tip - (tip - root) * 0.12, tip, width * 0.62), colour(look.nails));
+            fill(painter, capsule(tip - (tip - root) * 0.1, tip, width * 0.6), colour(look.nails));
         }
     }
 }
 
+// The back of the hand behind the card's lower corner.
 void drawPalm(QPainter& painter, const PeekHandsLook& look, const Grip& grip) {
     const double size = grip.hand;
-    const QPointF middle = onCard(grip, -0.42, -0.12);
-    QRadialGradient shade(middle + QPointF(0.08, -0.1), 0.6 * size);
+    const QPointF middle = onCard(grip, -0.4, -0.05);
+    QRadialGradient shade(middle + QPointF(0.1, -0.12), 0.65 * size);
     shade.setColorAt(0, colour(look.skin).lighter(104));
-    shade.setColorAt(1, colour(look.skin).darker(118));
+    shade.setColorAt(1, colour(look.skin).darker(122));
     QPainterPath palm;
-    palm.addEllipse(middle, 0.38 * size, 0.36 * size);
-    fill(painter, palm, shade);
+    palm.addRoundedRect(QRectF(middle.x() - 0.34 * size, middle.y() - 0.4 * size, 0.68 * size, 0.8 * size),
+                        0.3 * size, 0.3 * size);
+    QTransform tilt;
+    tilt.translate(middle.x(), middle.y());
+    tilt.rotate(-cardTilt - 18);
+    tilt.translate(-middle.x(), -middle.y());
+    fill(painter, tilt.map(palm), shade);
 }
 
 // The heel of the hand and the thumb, in front of the card's lower corner.
 void drawThumb(QPainter& painter, const PeekHandsLook& look, const Grip& grip) {
     const double size = grip.hand;
     const QColor skin = colour(look.skin);
-    const QPointF heel = onCard(grip, -0.36, -0.22);
+    const QPointF heel = onCard(grip, -0.34, -0.3);
     QPainterPath mound;
     mound.addEllipse(heel, 0.3 * size, 0.22 * size);
     QRadialGradient moundShade(heel + QPointF(0.06, -0.08), 0.4 * size);
     moundShade.setColorAt(0, skin.lighter(106));
     moundShade.setColorAt(1, skin.darker(112));
     fill(painter, mound, moundShade);
-    const QPointF root = onCard(grip, -0.3, -0.14);
-    const QPointF tip = onCard(grip, look.paws ? -0.06 : 0.02, look.paws ? 0.2 : 0.3);
-    const double width = (look.paws ? 0.26 : 0.2) * size;
+    const QPointF root = onCard(grip, -0.3, -0.2);
+    const QPointF tip = onCard(grip, look.paws ? -0.08 : 0.0, look.paws ? 0.2 : 0.32);
+    const double width = (look.paws ? 0.28 : 0.22) * size;
     QLinearGradient shade(root, tip);
     shade.setColorAt(0, skin.darker(106));
     shade.setColorAt(1, skin.lighter(104));
@@ -160,7 +192,7 @@ void drawThumb(QPainter& painter, const PeekHandsLook& look, const Grip& grip) {
     if (look.paws) {
         // A dark pad instead of a nail.
         painter.setBrush(QColor(0x3a, 0x30, 0x34));
-        painter.drawEllipse(nailAt, 0.06, 0.05);
+        painter.drawEllipse(nailAt, 0.065, 0.055);
         return;
     }
     QPainterPath nail = capsule(nailAt - (tip - root) * 0.1, tip - (tip - root) * 0.03, width * 0.55);
