@@ -1,9 +1,9 @@
 import QtQuick
 import Korvane.Online
-import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Korvane.App
 import Korvane.Club
+import Korvane.Platform
 import Korvane.Table
 
 // The lobby's body: what fills the window (an online table, the offline table screen or the lobby) and
@@ -23,6 +23,11 @@ Item {
         gameCenter: lobbyView.gameCenter
     }
 
+    // The picker's and the name field's state, kept while the lobby layer comes and goes.
+    CharacterPickerModel {
+        id: pickerState
+    }
+
     Component.onCompleted: lobby.start()
 
     // Built only while it shows: a resumed table at start-up never builds it.
@@ -33,51 +38,23 @@ Item {
         active: lobby.mainLayer === "lobby"
         visible: active
         sourceComponent: Item {
-            Rectangle {
+            PokerLobbyHall {
                 objectName: "hallBackground"
                 anchors.fill: parent
-                color: Qt.rgba(0.11, 0.075, 0.046, 1)
-                Accessible.ignored: true
             }
 
-            Item {
+            PokerLobbyLayout {
                 objectName: "lobbyLayout"
                 anchors.fill: parent
                 enabled: lobby.lobbyTakesInput
                 Accessible.ignored: lobby.overlayOpen
-
-                LobbyFiatBalance {
-                    objectName: "fiatBalance"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 15
-                    grant: lobby.grant
-                    compact: lobbyView.height < 655
-                }
-
-                // Opens the offline table in each mode until the lobby's mode cards are in place.
-                ColumnLayout {
-                    objectName: "developerEntry"
-                    anchors.left: parent.left
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 24
-                    spacing: 12
-
-                    Repeater {
-                        model: [
-                            { mode: "beginner", title: "Новичок" },
-                            { mode: "practice", title: "Игра с компьютером" },
-                            { mode: "tournament", title: "Турнир с компьютером" }
-                        ]
-                        ClubButton {
-                            required property var modelData
-                            objectName: "open-" + modelData.mode
-                            Layout.fillWidth: true
-                            text: ClubText.text(modelData.title)
-                            onClicked: lobby.mode = modelData.mode
-                        }
-                    }
-                }
+                picker: pickerState
+                balance: AppStorage.funnyMoney
+                grant: lobby.grant
+                onModeCardOpened: (index) => lobby.openModeCard(index)
+                onSettingsRequested: lobby.setShowDeckSettings(true)
+                onStandingsRequested: lobby.setShowRankings(true)
+                onRulesRequested: lobby.setShowRules(true)
             }
         }
     }

@@ -235,6 +235,22 @@ void LobbyController::closeTableLobby() {
     setTableLobbyKind(std::nullopt);
 }
 
+void LobbyController::openModeCard(int index) {
+    switch (index) {
+    case 0:
+        setMode(PlayMode::beginner);
+        break;
+    case 1:
+        setTableLobbyKind(PokerOnlineTableKind::game);
+        break;
+    case 2:
+        setTableLobbyKind(PokerOnlineTableKind::tournament);
+        break;
+    default:
+        break;
+    }
+}
+
 LobbyScreens::State LobbyController::screenState() const {
     LobbyScreens::State state;
     state.onlineMatch = hasOnlineMatch();

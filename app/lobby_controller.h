@@ -123,6 +123,8 @@ public:
     Q_INVOKABLE void openBotTable(int number);
     void openBotTable(const PokerOnlineTable& table);
     Q_INVOKABLE void closeTableLobby();
+    // What the mode cards open: 0 a beginner table, 1 the table lobby on games, 2 on tournaments.
+    Q_INVOKABLE void openModeCard(int index);
 
     // The daily grant for the application state as it is now.
     void grantDailyFiats();

@@ -234,6 +234,21 @@ TEST_F(LobbyControllerTest, TheTableScreenGetsTheTrimmedNameCutTo24AndOnlyARoste
     EXPECT_EQ(tableInputs.back().avatar->id, "mira");
 }
 
+TEST_F(LobbyControllerTest, EachModeCardSetsItsOwnStateAndNothingElse) {
+    const auto lobby = makeLobby();
+    lobby->start();
+    lobby->openModeCard(1);
+    EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::game);
+    EXPECT_FALSE(lobby->mode().has_value());
+    lobby->openModeCard(2);
+    EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament);
+    lobby->openModeCard(0);
+    EXPECT_EQ(lobby->mode(), PlayMode::beginner);
+    EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament) << "kept for the way back";
+    EXPECT_FALSE(lobby->selectedBotTable().has_value());
+    EXPECT_EQ(tableInputs.size(), 1U);
+}
+
 TEST_F(LobbyControllerTest, AnotherModeMakesANewTableScreen) {
     const auto lobby = makeLobby();
     lobby->start();
