@@ -96,18 +96,26 @@ void drawSconces(QPainter& painter, double w, double h) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(glow);
         painter.drawEllipse(at, 0.26 * h, 0.26 * h);
-        painter.setBrush(withAlpha(gold, 0.8));
-        painter.drawRect(QRectF(at.x() - 0.003 * h, at.y(), 0.006 * h, 0.05 * h));
-        painter.drawEllipse(QPointF(at.x(), at.y() + 0.055 * h), 0.012 * h, 0.008 * h);
+        // A gold back plate and a curved arm holding an upturned shade.
+        painter.setBrush(withAlpha(gold, 0.75));
+        painter.drawRoundedRect(QRectF(at.x() - 0.008 * h, at.y() + 0.03 * h, 0.016 * h, 0.05 * h), 0.006 * h,
+                                0.006 * h);
+        painter.setPen(QPen(withAlpha(gold, 0.8), 0.005 * h));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath bracket;
+        bracket.moveTo(at.x(), at.y() + 0.055 * h);
+        bracket.quadTo(at.x() + 0.02 * h, at.y() + 0.04 * h, at.x(), at.y() + 0.012 * h);
+        painter.drawPath(bracket);
+        painter.setPen(Qt::NoPen);
         QPainterPath shade;
-        shade.moveTo(at.x() - 0.012 * h, at.y() - 0.03 * h);
-        shade.lineTo(at.x() + 0.012 * h, at.y() - 0.03 * h);
-        shade.lineTo(at.x() + 0.022 * h, at.y() + 0.006 * h);
-        shade.lineTo(at.x() - 0.022 * h, at.y() + 0.006 * h);
+        shade.moveTo(at.x() - 0.026 * h, at.y() - 0.034 * h);
+        shade.lineTo(at.x() + 0.026 * h, at.y() - 0.034 * h);
+        shade.lineTo(at.x() + 0.014 * h, at.y() + 0.012 * h);
+        shade.lineTo(at.x() - 0.014 * h, at.y() + 0.012 * h);
         shade.closeSubpath();
-        QLinearGradient lit(0, at.y() - 0.03 * h, 0, at.y() + 0.006 * h);
-        lit.setColorAt(0, QColor(255, 226, 170));
-        lit.setColorAt(1, QColor(214, 150, 80));
+        QLinearGradient lit(0, at.y() - 0.034 * h, 0, at.y() + 0.012 * h);
+        lit.setColorAt(0, QColor(255, 232, 182));
+        lit.setColorAt(1, QColor(200, 132, 66));
         painter.setBrush(lit);
         painter.drawPath(shade);
     }

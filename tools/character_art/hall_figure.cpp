@@ -196,10 +196,14 @@ void drawArms(QPainter& painter, const GuestLook& look, bool male) {
         shade.setColorAt(0.5, sleeve);
         shade.setColorAt(1, sleeve.darker(118));
         fill(painter, arm, shade);
-        const QPointF wrist(centre + side * (70 - reach), 300);
+        // The hand hangs relaxed, a little narrower than the sleeve.
+        const QPointF knuckles(centre + side * (70 - reach), 301);
+        QLinearGradient skin(knuckles.x(), 290, knuckles.x(), 314);
+        skin.setColorAt(0, hand.darker(118));
+        skin.setColorAt(1, hand);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(hand.darker(104));
-        painter.drawEllipse(wrist, 10, 13);
+        painter.setBrush(skin);
+        painter.drawRoundedRect(QRectF(knuckles.x() - 8, 288, 16, 25), 8, 8);
     }
 }
 
