@@ -2,25 +2,10 @@
 
 #include "poker_card.h"
 
-#include <cerrno>
 #include <limits>
-#include <sys/random.h>
-#include <system_error>
 
 void SystemRandomSource::refill() {
-    auto* bytes = reinterpret_cast<unsigned char*>(buffer_.data());
-    std::size_t filled = 0;
-    const std::size_t wanted = sizeof(buffer_);
-    while (filled < wanted) {
-        const ssize_t got = getrandom(bytes + filled, wanted - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw std::system_error(errno, std::generic_category(), "getrandom");
-        }
-        filled += static_cast<std::size_t>(got);
-    }
+    reader_.fill(std::as_writable_bytes(std::span(buffer_)));
     next_ = 0;
 }
 

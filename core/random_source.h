@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system_random_reader.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,7 @@ public:
 private:
     void refill();
 
+    SystemRandomReader reader_;
     std::array<std::uint64_t, 512> buffer_{};
     std::size_t next_ = buffer_.size();
 };

@@ -1,6 +1,7 @@
 #include "poker_card.h"
 #include "random_source.h"
 #include "scripted_random_source.h"
+#include "system_random_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -102,4 +103,26 @@ TEST(SystemRandomSource, WordsVary) {
     }
     std::sort(words.begin(), words.end());
     EXPECT_EQ(std::unique(words.begin(), words.end()), words.end());
+}
+
+TEST(SystemRandomReader, FillsBuffersOfAnySizeWithVaryingBytes) {
+    SystemRandomReader reader;
+    for (std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{13}, std::size_t{4096}, std::size_t{100000}}) {
+        std::vector<std::byte> bytes(size, std::byte{0});
+        reader.fill(bytes);
+        if (size >= 4096) {
+            // Every byte value turns up in a few thousand random bytes (missing one is below 1e-6).
+            std::array<bool, 256> seen{};
+            for (std::byte byte : bytes) {
+                seen[static_cast<std::size_t>(byte)] = true;
+            }
+            EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool value) { return value; })) << size;
+        }
+    }
+    std::vector<std::byte> first(32);
+    std::vector<std::byte> second(32);
+    reader.fill(first);
+    SystemRandomReader().fill(second);
+    EXPECT_NE(first, second);
 }
