@@ -20,6 +20,12 @@ bool canAct(const PokerSeat& seat) {
     return !seat.folded && seat.stack > 0;
 }
 
+// canAct as 0 or 1, without a branch: which seats are live and hold chips changes from move to move, and the
+// engine asks it of every seat several times per move.
+int ableToAct(const PokerSeat& seat) {
+    return static_cast<int>(!seat.folded) & static_cast<int>(seat.stack > 0);
+}
+
 PokerCard takeLast(std::vector<PokerCard>& cards) {
     const PokerCard card = cards.back();
     cards.pop_back();
@@ -85,8 +91,11 @@ PokerHand PokerHand::init(const std::vector<std::string>& names, const std::vect
 }
 
 int PokerHand::liveSeatCount() const {
-    return static_cast<int>(
-        std::count_if(seats.begin(), seats.end(), [](const PokerSeat& seat) { return !seat.folded; }));
+    int count = 0;
+    for (const PokerSeat& seat : seats) {
+        count += static_cast<int>(!seat.folded);
+    }
+    return count;
 }
 
 int PokerHand::nextSeat(int seat) const {
@@ -105,7 +114,11 @@ int PokerHand::firstLiveSeatAfter(int seat) const {
 }
 
 int PokerHand::seatsThatCanAct() const {
-    return static_cast<int>(std::count_if(seats.begin(), seats.end(), canAct));
+    int count = 0;
+    for (const PokerSeat& seat : seats) {
+        count += ableToAct(seat);
+    }
+    return count;
 }
 
 bool PokerHand::otherSeatCanAct(int seat, int seatsAbleToAct) const {

@@ -1,8 +1,6 @@
 #include "poker_hand.h"
-#include "poker_rank.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -13,19 +11,11 @@ struct HandStrength {
     bool broadway = false;
 };
 
-HandStrength strengthOf(const PokerSeat& seat, const std::vector<PokerCard>& board) {
+// Before the flop there are fewer than five cards, whose strength 0 reads as a high card.
+HandStrength strengthOf(const PokerSeat& seat, PokerRank::Strength best) {
     HandStrength strength;
     const std::vector<PokerCard>& hole = seat.holeCards;
-    std::array<PokerCard, 7> cards{};
-    const std::size_t count = hole.size() + board.size();
-    if (count <= cards.size()) {
-        std::copy(board.begin(), board.end(), std::copy(hole.begin(), hole.end(), cards.begin()));
-        // Taken out of the optional at once, so it stays in a register; absent reads as a high card.
-        const PokerRank::Strength best =
-            PokerRank::bestStrength(std::span<const PokerCard>(cards.data(), count))
-                .value_or(PokerRank::Strength{});
-        strength.madeHand = rawValue(best.category()) >= rawValue(PokerRank::Category::twoPair);
-    }
+    strength.madeHand = best.category() >= PokerRank::Category::twoPair;
     strength.pocketPair = hole.size() == 2 && hole[0].rank == hole[1].rank;
     strength.premiumPair = strength.pocketPair && hole[0].rank >= 10;
     strength.broadway =
@@ -41,7 +31,7 @@ PokerAction PokerHand::botAction(RandomSource& source) const {
     }
     const PokerOptions allowed = optionsFor(*actor);
     const PokerSeat& seat = seats[static_cast<std::size_t>(*actor)];
-    const HandStrength strength = strengthOf(seat, board);
+    const HandStrength strength = strengthOf(seat, seatStrength(static_cast<std::size_t>(*actor)));
     const bool strong = strength.madeHand || strength.premiumPair;
     const std::int64_t draw = randomBelow(100, source);
 

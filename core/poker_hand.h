@@ -3,6 +3,7 @@
 #include "json_read.h"
 #include "poker_action.h"
 #include "poker_card.h"
+#include "poker_rank.h"
 #include "random_source.h"
 
 #include <cstddef>
@@ -119,6 +120,8 @@ struct PokerHand {
 
 private:
     int liveSeatCount() const;
+    // The best strength of a seat's hole cards followed by the board; 0 below five cards.
+    PokerRank::Strength seatStrength(std::size_t seat) const;
     // The next seat clockwise; going round every seat once from seat ends at seat itself.
     int nextSeat(int seat) const;
     int firstLiveSeatAfter(int seat) const;

@@ -104,16 +104,15 @@ struct PokerRank {
     // of the 52 of the full deck, since only their ranks fit the packing.
     static std::optional<Strength> bestStrength(std::span<const PokerCard> cards);
 
+    // bestStrength with a strength of 0 for absent (no hand packs to 0), for callers that only compare:
+    // an optional built across a call does not stay in registers.
+    static Strength bestStrengthOrZero(std::span<const PokerCard> cards);
+
     // Packs this rank; it must be one that evaluate can give for cards of the deck.
     Strength strength() const;
 
     friend std::strong_ordering operator<=>(const PokerRank&, const PokerRank&) = default;
     friend bool operator==(const PokerRank&, const PokerRank&) = default;
-
-private:
-    // bestStrength with 0 for absent (no hand packs to 0); kept out of line so that the optional is built
-    // where it is used, in registers.
-    static Strength bestStrengthOrZero(std::span<const PokerCard> cards);
 };
 
 struct PokerRank::Strength {

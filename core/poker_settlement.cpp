@@ -1,24 +1,24 @@
 #include "poker_hand.h"
-#include "poker_rank.h"
 
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// The best strength of a seat's hole cards followed by the board; absent below five cards.
-std::optional<PokerRank::Strength> seatStrength(const PokerSeat& seat, const std::vector<PokerCard>& board) {
-    std::array<PokerCard, 7> cards{};
-    const std::size_t count = seat.holeCards.size() + board.size();
-    if (count > cards.size()) {
-        return std::nullopt;
+PokerRank::Strength PokerHand::seatStrength(std::size_t seat) const {
+    const std::vector<PokerCard>& hole = seats[seat].holeCards;
+    if (hole.size() + board.size() < 5 || hole.size() + board.size() > 7) {
+        return {};
     }
-    std::copy(board.begin(), board.end(),
-              std::copy(seat.holeCards.begin(), seat.holeCards.end(), cards.begin()));
-    return PokerRank::bestStrength(std::span<const PokerCard>(cards.data(), count));
+    // Copied card by card: the lists are short, shorter than a call to copy memory costs.
+    std::array<PokerCard, 7> cards;
+    std::size_t count = 0;
+    for (const PokerCard& card : hole) {
+        cards[count++] = card;
+    }
+    for (const PokerCard& card : board) {
+        cards[count++] = card;
+    }
+    return PokerRank::bestStrengthOrZero(std::span<const PokerCard>(cards.data(), count));
 }
-
-} // namespace
 
 std::vector<std::pair<int, std::int64_t>> splitPot(std::int64_t amount, const std::vector<int>& winners) {
     std::vector<std::pair<int, std::int64_t>> shares;
@@ -40,11 +40,13 @@ void PokerHand::settle() {
     street = PokerStreet::complete;
     showdown = liveSeatCount() > 1;
 
-    std::vector<std::optional<PokerRank::Strength>> strengths(seats.size());
+    // A strength of 0 stands for no rank: every hand that has one packs above it.
+    std::vector<PokerRank::Strength> strengths(seats.size());
     std::vector<std::int64_t> levels;
+    levels.reserve(seats.size());
     for (std::size_t index = 0; index < seats.size(); ++index) {
         if (!seats[index].folded) {
-            strengths[index] = seatStrength(seats[index], board);
+            strengths[index] = seatStrength(index);
         }
         if (seats[index].contribution > 0) {
             levels.push_back(seats[index].contribution);
@@ -53,54 +55,54 @@ void PokerHand::settle() {
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
-    std::vector<int> contributors;
-    std::vector<int> eligible;
-    std::vector<int> live;
-    contributors.reserve(seats.size());
-    eligible.reserve(seats.size());
-    live.reserve(seats.size());
     settledPots.reserve(levels.size());
     std::int64_t previousLevel = 0;
     for (const std::int64_t level : levels) {
-        contributors.clear();
-        eligible.clear();
-        live.clear();
-        std::optional<PokerRank::Strength> best;
+        std::size_t contributors = 0;
+        std::size_t firstContributor = 0;
+        std::size_t eligibleCount = 0;
+        PokerRank::Strength best;
         for (std::size_t index = 0; index < seats.size(); ++index) {
             const PokerSeat& seat = seats[index];
-            if (!seat.folded) {
-                live.push_back(static_cast<int>(index));
-            }
             if (seat.contribution >= level) {
-                contributors.push_back(static_cast<int>(index));
+                firstContributor = contributors++ == 0 ? index : firstContributor;
                 if (!seat.folded) {
-                    eligible.push_back(static_cast<int>(index));
-                    if (strengths[index] && (!best || *strengths[index] > *best)) {
-                        best = strengths[index];
-                    }
+                    ++eligibleCount;
+                    best = std::max(best, strengths[index]);
                 }
             }
         }
-        const std::int64_t amount = (level - previousLevel) * static_cast<std::int64_t>(contributors.size());
+        const std::int64_t amount = (level - previousLevel) * static_cast<std::int64_t>(contributors);
         previousLevel = level;
-        if (contributors.size() == 1) {
+        if (contributors == 1) {
             // Nobody matched these chips: they go back uncalled.
-            seats[static_cast<std::size_t>(contributors.front())].stack += amount;
-            returnedBets[contributors.front()] += amount;
+            seats[firstContributor].stack += amount;
+            returnedBets[static_cast<int>(firstContributor)] += amount;
             continue;
+        }
+        std::vector<int> eligible;
+        eligible.reserve(eligibleCount);
+        for (std::size_t index = 0; index < seats.size(); ++index) {
+            if (!seats[index].folded && seats[index].contribution >= level) {
+                eligible.push_back(static_cast<int>(index));
+            }
         }
         std::vector<int> winners;
         if (eligible.empty()) {
             // Everyone who reached this level folded: the live seats share it.
-            winners = live;
-        } else if (!best) {
+            for (std::size_t index = 0; index < seats.size(); ++index) {
+                if (!seats[index].folded) {
+                    winners.push_back(static_cast<int>(index));
+                }
+            }
+        } else if (best.value == 0) {
             winners = eligible;
         } else {
             int seat = dealer;
             for (std::size_t step = 0; step < seats.size(); ++step) {
                 seat = nextSeat(seat);
-                if (strengths[static_cast<std::size_t>(seat)] == best &&
-                    std::find(eligible.begin(), eligible.end(), seat) != eligible.end()) {
+                const auto index = static_cast<std::size_t>(seat);
+                if (!seats[index].folded && seats[index].contribution >= level && strengths[index] == best) {
                     winners.push_back(seat);
                 }
             }
@@ -109,6 +111,6 @@ void PokerHand::settle() {
             seats[static_cast<std::size_t>(seat)].stack += share;
             payouts[seat] += share;
         }
-        settledPots.push_back(PokerPot{amount, eligible, std::move(winners)});
+        settledPots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
     }
 }
