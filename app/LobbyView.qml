@@ -99,7 +99,7 @@ Item {
             }
 
             Behavior on opacity {
-                enabled: !ClubMotion.reduceMotion
+                enabled: lobby.tableFadesIn && !ClubMotion.reduceMotion
                 NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
             }
         }

@@ -238,7 +238,9 @@ void LobbyController::closeTableLobby() {
 void LobbyController::openModeCard(int index) {
     switch (index) {
     case 0:
+        modeCardOpening = true;
         setMode(PlayMode::beginner);
+        modeCardOpening = false;
         break;
     case 1:
         setTableLobbyKind(PokerOnlineTableKind::game);
@@ -289,6 +291,7 @@ void LobbyController::followMainLayer() {
 void LobbyController::openTableScreen() {
     table_ = environment.makeTable(tableInputs(), tournamentHistory_);
     tableMode = mode_;
+    tableFadesIn_ = modeCardOpening;
     table_->show();
     emit tableChanged();
 }

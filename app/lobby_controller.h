@@ -58,6 +58,8 @@ class LobbyController : public QObject {
 
     // The table screen while the main layer is the offline table, else null.
     Q_PROPERTY(TableView* table READ table NOTIFY tableChanged FINAL)
+    // Whether the table screen fades in: only when a mode card opened it, as the cards animate their change.
+    Q_PROPERTY(bool tableFadesIn READ tableFadesIn NOTIFY tableChanged FINAL)
     // The online table while the Game Center facade has one, else null.
     Q_PROPERTY(PokerOnlineMatch* onlineMatch READ onlineMatch NOTIFY screensChanged FINAL)
     // The Game Center facade: its online table wins over every other screen, and it gets the avatar.
@@ -111,6 +113,7 @@ public:
     qint64 grant() const { return grant_; }
     LobbyScreens screens() const { return LobbyScreens::choose(screenState()); }
     TableView* table() const { return table_.get(); }
+    bool tableFadesIn() const { return tableFadesIn_; }
     PokerOnlineMatch* onlineMatch() const;
     PokerGameCenter* gameCenter() const { return gameCenter_; }
     void setGameCenter(PokerGameCenter* center);
@@ -184,6 +187,8 @@ private:
     bool showRankings_ = false;
     bool showDeckSettings_ = false;
     std::int64_t grant_ = 0;
+    bool tableFadesIn_ = false;
+    bool modeCardOpening = false;
 
     std::unique_ptr<TableView> table_;
     // The mode the table screen was made for: another mode makes a new screen.

@@ -192,6 +192,7 @@ TEST_F(LobbyControllerTest, ABotTableOpensInTheModeOfItsKind) {
     lobby->setTableLobbyKind(PokerOnlineTableKind::tournament);
     lobby->openBotTable(100);
     EXPECT_EQ(lobby->mode(), PlayMode::tournament);
+    EXPECT_FALSE(lobby->tableFadesIn()) << "a bot table opens without animation";
     EXPECT_EQ(lobby->selectedBotTable(), PokerOnlineTable::withNumber(100));
     ASSERT_NE(lobby->table(), nullptr);
     EXPECT_EQ(lobby->table()->tableConfiguration(), PokerOnlineTable::withNumber(100));
@@ -244,6 +245,7 @@ TEST_F(LobbyControllerTest, EachModeCardSetsItsOwnStateAndNothingElse) {
     EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament);
     lobby->openModeCard(0);
     EXPECT_EQ(lobby->mode(), PlayMode::beginner);
+    EXPECT_TRUE(lobby->tableFadesIn()) << "the card's change is animated";
     EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament) << "kept for the way back";
     EXPECT_FALSE(lobby->selectedBotTable().has_value());
     EXPECT_EQ(tableInputs.size(), 1U);
