@@ -120,8 +120,8 @@ T.Button {
             border.width: 1
             border.color: Qt.rgba(cellButton.gold.r, cellButton.gold.g, cellButton.gold.b,
                                   cellButton.selected ? 0.84 : 0.24)
-            Behavior on color { ColorAnimation { duration: cellButton.picker.selectionDuration } }
-            Behavior on border.color { ColorAnimation { duration: cellButton.picker.selectionDuration } }
+            Behavior on color { ColorAnimation { duration: cellButton.picker.selectionDuration; easing.type: Easing.InOutQuad } }
+            Behavior on border.color { ColorAnimation { duration: cellButton.picker.selectionDuration; easing.type: Easing.InOutQuad } }
 
             Text {
                 objectName: "cellName"
@@ -140,7 +140,7 @@ T.Button {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: cellButton.selected ? ClubPalette.clubGold : ClubPalette.clubIvory
-                Behavior on color { ColorAnimation { duration: cellButton.picker.selectionDuration } }
+                Behavior on color { ColorAnimation { duration: cellButton.picker.selectionDuration; easing.type: Easing.InOutQuad } }
             }
         }
     }

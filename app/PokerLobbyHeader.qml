@@ -26,6 +26,8 @@ RowLayout {
 
     ClubWordmark {
         objectName: "lobbyTitle"
+        // Never shortened: the title keeps its whole width however narrow the window.
+        Layout.minimumWidth: implicitWidth
         size: look.titleSize
         Accessible.role: Accessible.Heading
         Accessible.name: text

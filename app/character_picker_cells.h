@@ -2,12 +2,14 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 // The characters of the picker's shown page, as a list model so that a change of the selection or of
 // the sizes updates the cells in place: only a new page brings new cells.
 class CharacterPickerCells : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     struct Cell {

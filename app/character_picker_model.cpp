@@ -8,6 +8,7 @@
 #include "text_prefix.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -29,6 +30,19 @@ std::optional<int> rosterIndex(const QString& id) {
         return std::nullopt;
     }
     return static_cast<int>(found - roster.begin());
+}
+
+// Whether a hall figure exists; bundled artwork does not change while the program runs, and resizing
+// asks again for every shown cell.
+bool hasArtwork(const QString& name) {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(name);
+    if (found != known.constEnd()) {
+        return found.value();
+    }
+    const bool exists = !clubImage(name).isNull();
+    known.insert(name, exists);
+    return exists;
 }
 
 } // namespace
@@ -143,7 +157,7 @@ std::vector<CharacterPickerCells::Cell> CharacterPickerModel::makeCells() const 
         cell.accessibleName = clubText(QStringLiteral("%1. %2"), {cell.name, cell.description});
         cell.selected = cell.id == chosen;
         cell.figure = QStringLiteral("hall-") + cell.id;
-        cell.hasFigure = !clubImage(cell.figure).isNull();
+        cell.hasFigure = hasArtwork(cell.figure);
         cell.figureHeight = layout.figureHeight(member.hallFigureScale());
         shown.push_back(std::move(cell));
     }

@@ -265,3 +265,35 @@ TEST_F(LobbyViews, ACharacterWithHallArtworkStandsAsAFigure) {
     EXPECT_GT(body.red(), 150);
     EXPECT_LT(body.green(), 90);
 }
+
+// A character without hall artwork shows its round portrait in the figure's place.
+TEST_F(LobbyViews, ACellWithoutArtworkShowsThePortrait) {
+    QmlScene scene{{300, 400}};
+    const char* const cellScene = R"(
+import QtQuick
+import Korvane.App
+
+Item {
+    CharacterPickerModel { id: model }
+    PokerCharacterCell {
+        picker: model
+        member: "mira"
+        name: "Мира"
+        description: ""
+        accessibleName: "Мира"
+        selected: true
+        figure: "hall-nobody"
+        hasFigure: false
+        figureHeight: 200
+    }
+}
+)";
+    ASSERT_TRUE(scene.loadData(cellScene, QUrl{QStringLiteral("qrc:/korvane-scene/CellScene.qml")}))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    QQuickItem* cell = findItem(scene.rootItem(), QStringLiteral("characterCell-mira"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible());
+    EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->property("highlighted").toBool());
+    EXPECT_FALSE(findItem(cell, QStringLiteral("hallFigure"))->isVisible());
+}
