@@ -117,7 +117,8 @@ std::optional<QString> PokerOnlineMatch::lowestPlayerID(const QList<QString>& id
 QList<MatchPlayer> PokerOnlineMatch::connectedPlayers() const {
     QList<MatchPlayer> connected;
     for (const MatchPlayer& player : match->players()) {
-        if (!disconnectedGuests.contains(player.id)) {
+        // A person under a computer seat's id could act for that seat; such a player takes no part.
+        if (!disconnectedGuests.contains(player.id) && !player.id.startsWith(QStringLiteral("bot:"))) {
             connected.append(player);
         }
     }
