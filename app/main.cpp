@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[]) {
     PokerApp::nameApplication();
+    PokerApp::chooseLocale();
     const QGuiApplication application(argc, argv);
     PokerApp app;
     return app.run();

@@ -6,6 +6,7 @@
 #include "unavailable_matchmaker.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQuickWindow>
 
 PokerApp::Services PokerApp::Services::standard() {
@@ -33,6 +34,10 @@ void PokerApp::nameApplication() {
     QGuiApplication::setApplicationName(QStringLiteral("korvane-poker"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("local.korvane.poker"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Korvane Poker"));
+}
+
+void PokerApp::chooseLocale() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::system().territory()));
 }
 
 std::unique_ptr<ObservableTournamentHistory> PokerApp::makeTournamentHistory() {

@@ -38,6 +38,9 @@ public:
 
     // Application and organisation names, set before anything reads settings or paths.
     static void nameApplication();
+    // The program speaks only Russian, so numbers, dates and "and" lists follow Russian rules in the
+    // desktop's own territory, as a program with a single language does on other systems.
+    static void chooseLocale();
 
     ObservableTournamentHistory& tournamentHistory() const { return *tournamentHistory_; }
     PokerGameCenter& gameCenter() const { return *gameCenter_; }
