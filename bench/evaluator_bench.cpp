@@ -46,4 +46,16 @@ void bestStrengthOfSevenCards(benchmark::State& state) {
 }
 BENCHMARK(bestStrengthOfSevenCards);
 
+// The form settlement and the computer player use: the packed value with 0 for absent, no optional around it.
+void bestStrengthOrZeroOfSevenCards(benchmark::State& state) {
+    const auto& hands = randomHands();
+    std::size_t index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PokerRank::bestStrengthOrZero(hands[index]).value);
+        index = (index + 1) & (hands.size() - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(bestStrengthOrZeroOfSevenCards);
+
 } // namespace
