@@ -3,7 +3,6 @@ import Korvane.Online
 import Qt5Compat.GraphicalEffects
 import Korvane.App
 import Korvane.Club
-import Korvane.Platform
 import Korvane.Table
 
 // The lobby's body: what fills the window (an online table, the offline table screen or the lobby) and
@@ -49,7 +48,6 @@ Item {
                 enabled: lobby.lobbyTakesInput
                 Accessible.ignored: lobby.overlayOpen
                 picker: pickerState
-                balance: AppStorage.funnyMoney
                 grant: lobby.grant
                 onModeCardOpened: (index) => lobby.openModeCard(index)
                 onSettingsRequested: lobby.setShowDeckSettings(true)

@@ -101,6 +101,8 @@ Item {
         id: drag
         objectName: "pageDrag"
         target: null
+        // Shorter moves stay taps on the cells.
+        dragThreshold: 24
         property vector2d dragged
         onActiveTranslationChanged: if (active) dragged = activeTranslation
         onActiveChanged: {

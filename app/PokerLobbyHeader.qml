@@ -10,7 +10,6 @@ RowLayout {
     id: header
 
     property bool compact: false
-    property alias balance: look.balance
     property alias grant: look.grant
 
     signal settingsRequested()
@@ -26,6 +25,7 @@ RowLayout {
 
     ClubWordmark {
         objectName: "lobbyTitle"
+        font.weight: Font.DemiBold
         // Never shortened: the title keeps its whole width however narrow the window.
         Layout.minimumWidth: implicitWidth
         size: look.titleSize

@@ -10,7 +10,6 @@ Item {
     id: lobby
 
     property CharacterPickerModel picker: null
-    property alias balance: header.balance
     property alias grant: header.grant
 
     signal settingsRequested()

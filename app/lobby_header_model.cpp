@@ -1,5 +1,6 @@
 #include "lobby_header_model.h"
 
+#include "app_storage.h"
 #include "club_fonts.h"
 #include "club_text.h"
 #include "poker_live_table.h"
@@ -27,19 +28,20 @@ std::int64_t wholeChips(double value) {
 
 } // namespace
 
+LobbyHeaderModel::LobbyHeaderModel(QObject* parent)
+    : QObject(parent) {
+    connect(&AppStorage::shared(), &AppStorage::funnyMoneyChanged, this, &LobbyHeaderModel::changed);
+}
+
+std::int64_t LobbyHeaderModel::balance() const {
+    return AppStorage::shared().funnyMoney();
+}
+
 void LobbyHeaderModel::setCompact(bool value) {
     if (value == isCompact) {
         return;
     }
     isCompact = value;
-    emit changed();
-}
-
-void LobbyHeaderModel::setBalance(std::int64_t value) {
-    if (value == chips) {
-        return;
-    }
-    chips = value;
     emit changed();
 }
 
@@ -51,16 +53,12 @@ void LobbyHeaderModel::setGrant(std::int64_t value) {
     emit changed();
 }
 
-void LobbyHeaderModel::setBalanceValue(double value) {
-    setBalance(wholeChips(value));
-}
-
 void LobbyHeaderModel::setGrantValue(double value) {
     setGrant(wholeChips(value));
 }
 
 QString LobbyHeaderModel::balanceText() const {
-    return groupedInteger(chips);
+    return groupedInteger(balance());
 }
 
 QString LobbyHeaderModel::balanceAccessibleName() const {

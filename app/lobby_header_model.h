@@ -8,14 +8,14 @@
 #include <optional>
 
 // The lobby header's texts and sizes: the title, the chip balance with the day's grant, and the
-// privacy page the toolbar opens in the default browser.
+// privacy page the toolbar opens in the default browser. The balance is read from app storage here, as
+// a QML number would lose the digits of a balance above 2^53.
 class LobbyHeaderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY changed FINAL)
-    // Numbers as QML has them; whole chips are kept.
-    Q_PROPERTY(double balance READ balanceValue WRITE setBalanceValue NOTIFY changed FINAL)
+    // A number as QML has it; whole chips are kept.
     Q_PROPERTY(double grant READ grantValue WRITE setGrantValue NOTIFY changed FINAL)
 
     Q_PROPERTY(double titleSize READ titleSize NOTIFY changed FINAL)
@@ -27,16 +27,14 @@ class LobbyHeaderModel : public QObject {
     Q_PROPERTY(bool privacyAvailable READ privacyAvailable CONSTANT FINAL)
 
 public:
-    using QObject::QObject;
+    // Over the shared app storage's balance.
+    explicit LobbyHeaderModel(QObject* parent = nullptr);
 
     bool compact() const { return isCompact; }
     void setCompact(bool value);
-    std::int64_t balance() const { return chips; }
-    void setBalance(std::int64_t value);
+    std::int64_t balance() const;
     std::int64_t grant() const { return granted; }
     void setGrant(std::int64_t value);
-    double balanceValue() const { return static_cast<double>(chips); }
-    void setBalanceValue(double value);
     double grantValue() const { return static_cast<double>(granted); }
     void setGrantValue(double value);
 
@@ -60,6 +58,5 @@ private:
     static QString host();
 
     bool isCompact = false;
-    std::int64_t chips = 0;
     std::int64_t granted = 0;
 };

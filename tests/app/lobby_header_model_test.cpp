@@ -1,11 +1,16 @@
 #include "lobby_header_model.h"
+#include "temporary_app_storage.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 TEST(LobbyHeaderModel, TheBalanceIsGroupedAndReadWithItsUnit) {
+    const TemporaryAppStorage storage;
     LobbyHeaderModel header;
-    header.setBalance(1234567);
+    const QSignalSpy changes(&header, &LobbyHeaderModel::changed);
+    storage.storage().setFunnyMoney(1234567);
+    EXPECT_EQ(changes.count(), 1);
     const QString grouped = QLocale().toString(1234567LL);
     EXPECT_EQ(header.balanceText(), grouped);
     EXPECT_EQ(header.balanceAccessibleName(), grouped + QStringLiteral(" · Фиаты"));
@@ -26,14 +31,22 @@ TEST(LobbyHeaderModel, TheGrantLineShowsFromOneChipInPlainDigits) {
     EXPECT_EQ(header.grantText(), QStringLiteral("+1500 за вход"));
 }
 
-TEST(LobbyHeaderModel, NumbersFromQmlBecomeWholeChipsInRange) {
+// A balance above 2^53 keeps every digit: a QML number would round it.
+TEST(LobbyHeaderModel, EveryDigitOfALargeBalanceIsShown) {
+    const TemporaryAppStorage storage;
     LobbyHeaderModel header;
-    header.setBalanceValue(1e30);
-    EXPECT_EQ(header.balance(), std::numeric_limits<std::int64_t>::max());
-    header.setBalanceValue(-1e30);
-    EXPECT_EQ(header.balance(), std::numeric_limits<std::int64_t>::min());
-    header.setBalanceValue(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(header.balance(), 0);
+    for (const qint64 balance : {qint64{9007199254740993}, std::numeric_limits<qint64>::max()}) {
+        storage.storage().setFunnyMoney(balance);
+        EXPECT_EQ(header.balanceText(), QLocale().toString(balance));
+    }
+}
+
+TEST(LobbyHeaderModel, GrantsFromQmlBecomeWholeChipsInRange) {
+    LobbyHeaderModel header;
+    header.setGrantValue(1e30);
+    EXPECT_EQ(header.grant(), std::numeric_limits<std::int64_t>::max());
+    header.setGrantValue(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(header.grant(), 0);
     header.setGrantValue(100.7);
     EXPECT_EQ(header.grant(), 100);
 }

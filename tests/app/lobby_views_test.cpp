@@ -8,6 +8,8 @@
 #include "temporary_app_storage.h"
 
 #include <QDir>
+#include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,7 +37,6 @@ Item {
     PokerLobbyLayout {
         anchors.fill: parent
         picker: model
-        balance: 12500
         grant: 100
         onModeCardOpened: (index) => root.opened = index
         onSettingsRequested: root.settings += 1
@@ -196,6 +197,20 @@ TEST_F(LobbyViews, ADragTurnsThePickersPageAndATapChoosesTheCharacter) {
     click(*scene, item(*scene, "previousPage"));
     EXPECT_EQ(picker(*scene).pageLabel(), QStringLiteral("3 / 7"));
 
+    // A tap that slips by less than the drag's 24 points still chooses the character.
+    QQuickItem* slipped = item(*scene, "characterCell-roman");
+    ASSERT_NE(slipped, nullptr);
+    const QPoint pressed =
+        slipped->mapToScene(QPointF(slipped->width() / 2, slipped->height() / 2)).toPoint();
+    QTest::mousePress(scene->window(), Qt::LeftButton, {}, pressed);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(scene->window(), pressed + QPoint(5 * step, 0));
+    }
+    QTest::mouseRelease(scene->window(), Qt::LeftButton, {}, pressed + QPoint(20, 0));
+    EXPECT_EQ(storage.storage().avatar(), QStringLiteral("roman"));
+    EXPECT_EQ(picker(*scene).pageLabel(), QStringLiteral("3 / 7"));
+    storage.storage().setAvatar(QString());
+
     QQuickItem* noAvatar = item(*scene, "noAvatarButton");
     EXPECT_TRUE(noAvatar->property("prominent").toBool());
     QQuickItem* cell = item(*scene, "characterCell-roman");
@@ -209,6 +224,16 @@ TEST_F(LobbyViews, ADragTurnsThePickersPageAndATapChoosesTheCharacter) {
     click(*scene, noAvatar);
     EXPECT_EQ(storage.storage().avatar(), QString());
     EXPECT_FALSE(cell->property("selected").toBool());
+}
+
+TEST_F(LobbyViews, TheHeaderShowsTheStoredBalanceWithEveryDigitUnderASemiboldTitle) {
+    storage.storage().setFunnyMoney(9007199254740993);
+    auto scene = showLobby({1488, 990});
+    EXPECT_EQ(item(*scene, "balanceText")->property("text").toString(),
+              QLocale().toString(9007199254740993LL));
+    storage.storage().setFunnyMoney(12500);
+    EXPECT_EQ(item(*scene, "balanceText")->property("text").toString(), QLocale().toString(12500));
+    EXPECT_EQ(item(*scene, "lobbyTitle")->property("font").value<QFont>().weight(), QFont::DemiBold);
 }
 
 TEST_F(LobbyViews, TheToolbarAsksForTheOverlays) {
