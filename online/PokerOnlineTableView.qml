@@ -147,7 +147,7 @@ Item {
                     objectName: "lobbyArea"
                     visible: face.phase === "lobby"
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: 12
                     Text {
                         Layout.fillWidth: true
                         text: face.lobbyNotice

@@ -109,7 +109,7 @@ Item {
                 symbol: "person.crop.circle"
                 text: lobbyModel.headerName
                 color: lobby.gold
-                size: ClubFonts.subheadline
+                size: ClubFonts.body
             }
             Text {
                 objectName: "restriction"
@@ -245,7 +245,8 @@ Item {
                             ColumnLayout {
                                 spacing: 4
                                 Layout.alignment: Qt.AlignVCenter
-                                Layout.preferredWidth: 150
+                                // Only the description column takes the free width, so it sits right after the title.
+                                Layout.fillWidth: false
                                 Text {
                                     objectName: "title"
                                     text: entry.row.title
@@ -273,7 +274,7 @@ Item {
                                     objectName: "stack"
                                     text: entry.row.stack
                                     textFormat: Text.PlainText
-                                    font.family: ClubFonts.standard
+                                    font.family: ClubFonts.monospaced
                                     font.pixelSize: ClubFonts.headline
                                     font.weight: Font.DemiBold
                                     color: lobby.gold
@@ -309,6 +310,7 @@ Item {
                             ColumnLayout {
                                 spacing: 4
                                 Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                                Layout.fillWidth: false
                                 RowLayout {
                                     spacing: 5
                                     Layout.alignment: Qt.AlignRight
@@ -379,7 +381,10 @@ Item {
                 prominent: true
                 enabled: lobbyModel.joinEnabled
                 text: ClubText.text("Присоединиться")
-                onClicked: lobbyModel.joinByNumber()
+                onClicked: {
+                    numberField.focus = false
+                    lobbyModel.joinByNumber()
+                }
             }
             Item { Layout.fillWidth: true }
             ClubButton {
