@@ -67,10 +67,17 @@ void OnlineTableViewModel::setMatch(PokerOnlineMatch* match) {
         }
         connect(match_, &QObject::destroyed, this, &OnlineTableViewModel::changed);
     }
-    recordStandings();
+    if (!building) {
+        recordStandings();
+    }
     refreshStandings();
     emit matchChanged();
     emit changed();
+}
+
+void OnlineTableViewModel::componentComplete() {
+    building = false;
+    recordStandings();
 }
 
 void OnlineTableViewModel::setTournamentHistory(QObject* history) {

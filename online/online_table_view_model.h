@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <functional>
@@ -22,8 +23,9 @@
 // settled pots and the final standings. Its own state is only the raise panel. On tournament tables it
 // stores the final standings in the tournament history, when they first appear and when the screen is
 // first shown with them.
-class OnlineTableViewModel : public QObject {
+class OnlineTableViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     Q_PROPERTY(PokerOnlineMatch* match READ match WRITE setMatch NOTIFY matchChanged FINAL)
@@ -125,6 +127,10 @@ public:
     void hideRaise();
     void recordStandings();
 
+    // Built by QML, the screen is first shown once every property is set, the history included.
+    void classBegin() override { building = true; }
+    void componentComplete() override;
+
 signals:
     void matchChanged();
     void tournamentHistoryChanged();
@@ -148,4 +154,5 @@ private:
     OnlineRaisePanel raise;
     std::optional<std::int64_t> observedSequence;
     std::optional<Uuid> observedStandings;
+    bool building = false;
 };

@@ -173,6 +173,28 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     EXPECT_EQ(history.history().results().size(), 1u);
 }
 
+TEST_F(PokerOnlineTableViewRender, AScreenFirstShownOverFinalStandingsRecordsThemInTheGivenHistory) {
+    seat(tableNumbered(101), {{"a", "mira"}, {"b", "vera"}});
+    readyAll();
+    start("a");
+    for (int step = 0; step < 400 && !match("a").snapshot()->standings; ++step) {
+        if (match("a").hand()->street == PokerStreet::complete) {
+            scheduler.advance(PokerOnlineMatch::nextHandDelay);
+            deliver();
+            continue;
+        }
+        match(actorID("a")).allIn();
+        deliver();
+    }
+    ASSERT_TRUE(match("b").snapshot()->standings);
+    ASSERT_TRUE(history.history().results().empty());
+
+    auto scene = drawTable("b");
+    EXPECT_TRUE(shown(*scene, "standings"));
+    ASSERT_EQ(history.history().results().size(), 1u);
+    EXPECT_EQ(history.history().results().front().id, match("b").snapshot()->standings->id);
+}
+
 TEST_F(PokerOnlineTableViewRender, TheLobbyButtonAsksTheOwnerToLeave) {
     seat(tableNumbered(221), {{"a", ""}, {"b", ""}});
     deliver();
