@@ -147,6 +147,13 @@ Item {
         anchors.fill: parent
         z: lobby.lowerOverlayZ
         active: lobby.tableLobbyShown
+        opacity: status === Loader.Ready ? 1 : 0
+
+        Behavior on opacity {
+            enabled: lobby.tableLobbyFadesIn && !ClubMotion.reduceMotion
+            NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        }
+
         sourceComponent: PokerFullscreenPanel {
             title: ClubText.text("Столы")
             onClose: lobby.closeTableLobby()

@@ -185,6 +185,7 @@ void LobbyController::setGameCenter(PokerGameCenter* center) {
     gameCenter_ = center;
     if (gameCenter_) {
         onlineMatchConnection = connect(gameCenter_, &PokerGameCenter::onlineMatchChanged, this, [this] {
+            forgetHiddenTableLobbyFade();
             emit screensChanged();
             followMainLayer();
         });
@@ -243,13 +244,25 @@ void LobbyController::openModeCard(int index) {
         modeCardOpening = false;
         break;
     case 1:
-        setTableLobbyKind(PokerOnlineTableKind::game);
+        openTableLobby(PokerOnlineTableKind::game);
         break;
     case 2:
-        setTableLobbyKind(PokerOnlineTableKind::tournament);
+        openTableLobby(PokerOnlineTableKind::tournament);
         break;
     default:
         break;
+    }
+}
+
+void LobbyController::openTableLobby(PokerOnlineTableKind kind) {
+    tableLobbyFadesIn_ = tableLobbyKind_ != kind;
+    setTableLobbyKind(kind);
+}
+
+void LobbyController::forgetHiddenTableLobbyFade() {
+    // Hidden, it comes back without the card's animation.
+    if (!screens().tableLobby) {
+        tableLobbyFadesIn_ = false;
     }
 }
 
@@ -269,6 +282,7 @@ bool LobbyController::hasOnlineMatch() const {
 }
 
 void LobbyController::afterScreenChange(const LobbyScreens& before) {
+    forgetHiddenTableLobbyFade();
     if (screens() != before) {
         emit screensChanged();
     }

@@ -60,6 +60,8 @@ class LobbyController : public QObject {
     Q_PROPERTY(TableView* table READ table NOTIFY tableChanged FINAL)
     // Whether the table screen fades in: only when a mode card opened it, as the cards animate their change.
     Q_PROPERTY(bool tableFadesIn READ tableFadesIn NOTIFY tableChanged FINAL)
+    // Whether the table lobby fades in: only when a mode card opened it, not when it returns after a table.
+    Q_PROPERTY(bool tableLobbyFadesIn READ tableLobbyFadesIn NOTIFY screensChanged FINAL)
     // The online table while the Game Center facade has one, else null.
     Q_PROPERTY(PokerOnlineMatch* onlineMatch READ onlineMatch NOTIFY screensChanged FINAL)
     // The Game Center facade: its online table wins over every other screen, and it gets the avatar.
@@ -114,6 +116,7 @@ public:
     LobbyScreens screens() const { return LobbyScreens::choose(screenState()); }
     TableView* table() const { return table_.get(); }
     bool tableFadesIn() const { return tableFadesIn_; }
+    bool tableLobbyFadesIn() const { return tableLobbyFadesIn_; }
     PokerOnlineMatch* onlineMatch() const;
     PokerGameCenter* gameCenter() const { return gameCenter_; }
     void setGameCenter(PokerGameCenter* center);
@@ -152,6 +155,8 @@ private:
     bool hasOnlineMatch() const;
     void afterScreenChange(const LobbyScreens& before);
     void followMainLayer();
+    void openTableLobby(PokerOnlineTableKind kind);
+    void forgetHiddenTableLobbyFade();
     void openTableScreen();
     void closeTableScreen();
     TableView::Inputs tableInputs();
@@ -188,6 +193,7 @@ private:
     bool showDeckSettings_ = false;
     std::int64_t grant_ = 0;
     bool tableFadesIn_ = false;
+    bool tableLobbyFadesIn_ = false;
     bool modeCardOpening = false;
 
     std::unique_ptr<TableView> table_;

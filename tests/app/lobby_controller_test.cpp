@@ -240,6 +240,7 @@ TEST_F(LobbyControllerTest, EachModeCardSetsItsOwnStateAndNothingElse) {
     lobby->start();
     lobby->openModeCard(1);
     EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::game);
+    EXPECT_TRUE(lobby->tableLobbyFadesIn()) << "the card's change is animated";
     EXPECT_FALSE(lobby->mode().has_value());
     lobby->openModeCard(2);
     EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament);
@@ -249,6 +250,9 @@ TEST_F(LobbyControllerTest, EachModeCardSetsItsOwnStateAndNothingElse) {
     EXPECT_EQ(lobby->tableLobbyKind(), PokerOnlineTableKind::tournament) << "kept for the way back";
     EXPECT_FALSE(lobby->selectedBotTable().has_value());
     EXPECT_EQ(tableInputs.size(), 1U);
+    lobby->leaveTable();
+    EXPECT_TRUE(lobby->screens().tableLobby);
+    EXPECT_FALSE(lobby->tableLobbyFadesIn()) << "back from a table the table lobby appears at once";
 }
 
 TEST_F(LobbyControllerTest, AnotherModeMakesANewTableScreen) {
