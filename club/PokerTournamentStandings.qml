@@ -39,29 +39,35 @@ Item {
         columnSpacing: 16
         rowSpacing: 22
 
-        ColumnLayout {
+        // A plain column with widths of its own: a layout here kept its texts at a width of 0 when the
+        // view was built hidden and shown later.
+        Column {
+            id: header
             objectName: "header"
+            readonly property real maximumWidth: standings.compact ? 0.34 * standings.width : standings.width
+            readonly property real textWidth: Math.min(maximumWidth, Math.max(headerTitle.implicitWidth,
+                winnerName.implicitWidth, statistics.implicitWidth, storageWarning.visible ? storageWarning.implicitWidth : 0))
             visible: standings.model !== null && standings.model.hasHeader
             spacing: standings.compact ? 5 : 12
             Layout.alignment: Qt.AlignCenter
-            Layout.maximumWidth: standings.compact ? 0.34 * standings.width : standings.width
+            Layout.maximumWidth: maximumWidth
             Accessible.role: Accessible.StaticText
             Accessible.name: visible ? [standings.model.headerTitle, standings.model.winnerName,
                                         standings.model.statistics].join(", ") : ""
 
             ClubSymbol {
                 objectName: "headerSymbol"
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: standings.compact ? 37 : 65
-                implicitHeight: implicitWidth
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: standings.compact ? 37 : 65
+                height: width
                 name: standings.model ? standings.model.headerSymbol : ""
                 color: standings.gold
                 Accessible.ignored: true
             }
             Text {
+                id: headerTitle
                 objectName: "headerTitle"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: parent.Layout.maximumWidth
+                width: header.textWidth
                 text: standings.model ? standings.model.headerTitle : ""
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -70,11 +76,11 @@ Item {
                 color: standings.gold
             }
             Text {
+                id: winnerName
                 objectName: "winnerName"
                 readonly property real fullSize: standings.compact ? 30 : 58
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: parent.Layout.maximumWidth
-                Layout.preferredHeight: Math.min(implicitHeight, fullSize * 2.6)
+                width: header.textWidth
+                height: Math.min(implicitHeight, fullSize * 2.6)
                 text: standings.model ? standings.model.winnerName : ""
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -89,9 +95,9 @@ Item {
                 color: standings.gold
             }
             Text {
+                id: statistics
                 objectName: "statistics"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: parent.Layout.maximumWidth
+                width: header.textWidth
                 text: standings.model ? standings.model.statistics : ""
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -101,8 +107,9 @@ Item {
                 color: standings.ivory
             }
             Text {
+                id: storageWarning
                 objectName: "storageWarning"
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: standings.model !== null && standings.model.showsStorageWarning
                 text: "Локальная запись не сохранилась"
                 font.family: ClubFonts.standard

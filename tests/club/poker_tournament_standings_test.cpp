@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QQmlContext>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +147,49 @@ TEST(PokerTournamentStandingsView, BuiltFromTheHistorysResultMap) {
         PokerTournamentStandingsModel::resultOf(PokerTournamentStandingsModel::valueOf(result)).standings,
         result.standings);
     scene.grabAndKeep("standings-game");
+}
+
+TEST(PokerTournamentStandingsView, TheWinnersNameShowsWhenAHiddenViewAppears) {
+    // The online table builds the view hidden and without width long before its table finishes, and
+    // gives it as little as 280 points of height when it shows.
+    for (const QSize size : {QSize{640, 280}, QSize{900, 280}, QSize{900, 700}}) {
+        for (const bool resultFirst : {true, false}) {
+            ClubScene scene(size, R"(Rectangle { color: ClubPalette.clubInk
+                PokerTournamentStandings { objectName: "standings"; visible: false; width: 0; height: 0 } })");
+            ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+            PokerTournamentStandingsModel model;
+            model.setPlayerID(QString::fromStdString(player));
+            const auto result = resultWith({{"bot:sofia", "София", true, 1, 2000, 1500, 0},
+                                            {player, "Игрок", false, 2, 0, 0, 500},
+                                            {"bot:buran", "Буран", true, 3, 0, 0, 1000}});
+            if (resultFirst) {
+                model.setResult(result);
+            }
+            QQuickItem* standings = scene.find("standings");
+            standings->setProperty("model", QVariant::fromValue(&model));
+            ASSERT_TRUE(scene.qml().show());
+            if (!resultFirst) {
+                model.setResult(result);
+            }
+            standings->setSize(size);
+            standings->setVisible(true);
+            const QString label = QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(resultFirst);
+            // A drawn frame: the layout has run.
+            scene.grabAndKeep(
+                QString("standings-shown-%1x%2-%3").arg(size.width()).arg(size.height()).arg(resultFirst));
+            for (const char* part : {"headerTitle", "winnerName", "statistics"}) {
+                QQuickItem* text = scene.find(part);
+                ASSERT_NE(text, nullptr);
+                const QRectF drawn =
+                    text->mapRectToItem(standings, QRectF(0, 0, text->width(), text->height()));
+                EXPECT_GE(drawn.width(), 0.99 * std::min(text->implicitWidth(), 0.34 * size.width()))
+                    << part << " " << label.toStdString();
+                EXPECT_GT(drawn.height(), 10) << part << " " << label.toStdString();
+                EXPECT_GE(drawn.left(), -0.5) << part << " " << label.toStdString();
+                EXPECT_GE(drawn.top(), -0.5) << part << " " << label.toStdString();
+                EXPECT_LE(drawn.bottom(), size.height() + 0.5) << part << " " << label.toStdString();
+            }
+            standings->setProperty("model", QVariant());
+        }
+    }
 }
