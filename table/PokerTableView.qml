@@ -272,6 +272,7 @@ Item {
         DropShadow {
             z: 3
             visible: feltResult.visible
+            opacity: feltResult.opacity
             x: feltResult.x
             y: feltResult.y
             width: feltResult.width
@@ -289,7 +290,15 @@ Item {
             id: feltResult
             objectName: "feltResult"
             z: 3
-            visible: view.layers.feltResult === true
+            readonly property bool shown: view.layers.feltResult === true
+            // Read again whenever the face changes; the last card stays drawn while it fades out.
+            readonly property var currentCard: shown ? face.resultCard(false) : null
+            property var card: ({})
+            onCurrentCardChanged: if (currentCard) card = currentCard
+            Component.onCompleted: if (currentCard) card = currentCard
+            opacity: shown ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
             readonly property real pad: view.layout.compact ? 10 : 18
             width: view.layout.resultWidth
             height: Math.min(view.layout.resultHeight, feltCard.implicitHeight + 2 * pad)
@@ -303,8 +312,7 @@ Item {
                 id: feltCard
                 anchors.fill: parent
                 anchors.margins: parent.pad
-                // Read again whenever the face changes.
-                result: face.layers.feltResult === true ? face.resultCard(false) : ({})
+                result: feltResult.card
                 compact: view.layout.shortResult
             }
         }

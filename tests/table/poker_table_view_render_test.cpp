@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 
@@ -145,6 +146,40 @@ TEST_F(PokerTableViewRender, ShowdownWithTheResultCardAndItsPanel) {
     table->setShowResultDetails(true);
     EXPECT_TRUE(shown(*scene, "resultPanel"));
     keep(*scene, "result-panel");
+}
+
+TEST_F(PokerTableViewRender, TheResultCardFadesInAndOutUnlessMotionIsReduced) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    ASSERT_TRUE(scene->show());
+    QQuickItem* card = child(*scene, "feltResult");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->isVisible());
+
+    // With motion the card comes in with a fade, and leaves with one showing its last hand.
+    scene->rootItem()->setProperty("reduceMotion", false);
+    playOut(*table, [&] { playerCallsOrChecks(*table); });
+    ASSERT_EQ(table->hand().street, PokerStreet::complete);
+    EXPECT_TRUE(card->property("shown").toBool());
+    EXPECT_LT(card->opacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([card] { return card->opacity() == 1.0; }, 2000));
+    const QVariantMap ended = card->property("card").toMap();
+    EXPECT_FALSE(ended.isEmpty());
+    table->startNextHand();
+    ASSERT_NE(table->hand().street, PokerStreet::complete);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_GT(card->opacity(), 0.0);
+    EXPECT_EQ(card->property("card").toMap(), ended);
+    EXPECT_TRUE(QTest::qWaitFor([card] { return !card->isVisible(); }, 2000));
+
+    // With Reduce Motion it comes and goes at once.
+    scene->rootItem()->setProperty("reduceMotion", true);
+    playOut(*table, [&] { playerCallsOrChecks(*table); });
+    ASSERT_EQ(table->hand().street, PokerStreet::complete);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_DOUBLE_EQ(card->opacity(), 1.0);
+    table->startNextHand();
+    EXPECT_FALSE(card->isVisible());
 }
 
 TEST_F(PokerTableViewRender, NewBoardCardsShowAtOnceWithReduceMotion) {
