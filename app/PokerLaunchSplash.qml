@@ -1,5 +1,6 @@
 import QtQuick
 import Korvane.App
+import Korvane.Club
 
 // The launch splash: the club's dark green, the launch mark and the loading bar.
 Item {
@@ -7,7 +8,7 @@ Item {
 
     // While true, no click, wheel or hover reaches what lies under the splash.
     property bool takesInput: true
-    readonly property color clubGold: Qt.rgba(0.89, 0.74, 0.50, 1)
+    readonly property color clubGold: ClubPalette.clubGold
 
     PokerLaunchSplashState {
         id: bar
@@ -37,7 +38,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 106
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: qsTr("Загрузка Korvane Poker")
+        Accessible.name: ClubText.text("Загрузка Korvane Poker")
 
         Rectangle {
             anchors.fill: parent
