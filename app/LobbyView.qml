@@ -29,6 +29,16 @@ Item {
 
     Component.onCompleted: lobby.start()
 
+    // A layer just made fades in when asked to (not under Reduce Motion), otherwise it shows at once.
+    function appear(layer, fade, fades) {
+        fade.stop()
+        if (fades && !ClubMotion.reduceMotion) {
+            fade.restart()
+        } else {
+            layer.opacity = 1
+        }
+    }
+
     // Built only while it shows: a resumed table at start-up never builds it.
     Loader {
         id: lobbyLayer
@@ -89,17 +99,24 @@ Item {
 
         Loader {
             id: tableScreen
+            objectName: "tableScreen"
             anchors.fill: parent
             active: lobby.table !== null
-            opacity: status === Loader.Ready ? 1 : 0
             sourceComponent: PokerTableView {
                 table: lobby.table
             }
+            // Read when the screen is made, as the flag changes with the same signal.
+            onLoaded: lobbyView.appear(tableScreen, tableFade, lobby.tableFadesIn)
+        }
 
-            Behavior on opacity {
-                enabled: lobby.tableFadesIn && !ClubMotion.reduceMotion
-                NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
-            }
+        NumberAnimation {
+            id: tableFade
+            target: tableScreen
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 200
+            easing.type: Easing.InOutQuad
         }
     }
 
@@ -142,18 +159,23 @@ Item {
         }
     }
 
+    NumberAnimation {
+        id: tableLobbyFade
+        target: tableLobbyOverlay
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 200
+        easing.type: Easing.InOutQuad
+    }
+
     Loader {
+        id: tableLobbyOverlay
         objectName: "tableLobbyOverlay"
         anchors.fill: parent
         z: lobby.lowerOverlayZ
         active: lobby.tableLobbyShown
-        opacity: status === Loader.Ready ? 1 : 0
-
-        Behavior on opacity {
-            enabled: lobby.tableLobbyFadesIn && !ClubMotion.reduceMotion
-            NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
-        }
-
+        onLoaded: lobbyView.appear(tableLobbyOverlay, tableLobbyFade, lobby.tableLobbyFadesIn)
         sourceComponent: PokerFullscreenPanel {
             title: ClubText.text("Столы")
             onClose: lobby.closeTableLobby()

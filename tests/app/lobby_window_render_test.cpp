@@ -94,6 +94,32 @@ TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
     keep(scene, QStringLiteral("lobby-standings-over-tables"));
 }
 
+// A mode card animates what it opens; a bot table, or the table lobby coming back after a table, shows at
+// once.
+TEST_F(LobbyWindowRender, OnlyWhatAModeCardOpensFadesIn) {
+    QmlScene scene{QSize{1488, 990}};
+    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    scheduler.advance(580ms + 230ms);
+    auto* lobby = scene.root()->findChild<LobbyController*>();
+    ASSERT_NE(lobby, nullptr);
+    const auto opacity = [&scene](const char* name) {
+        auto* layer = scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return layer ? layer->opacity() : -1.0;
+    };
+
+    lobby->openModeCard(1);
+    EXPECT_LT(opacity("tableLobbyOverlay"), 1.0);
+    lobby->openModeCard(0);
+    EXPECT_LT(opacity("tableScreen"), 1.0);
+    lobby->leaveTable();
+    EXPECT_EQ(opacity("tableLobbyOverlay"), 1.0);
+    lobby->openBotTable(100);
+    EXPECT_EQ(opacity("tableScreen"), 1.0);
+    lobby->leaveTable();
+}
+
 TEST_F(LobbyWindowRender, TheGameCenterSheetShowsWhileTheFacadeAsksAndItsDismissalGoesToTheFacade) {
     ScriptedGameCenter facade{scheduler};
     QmlScene scene{QSize{900, 600}};
