@@ -58,6 +58,8 @@ public:
     void setReactionText(const QString& text);
     void setReaction(ClubReaction reaction);
     qint64 event() const { return reactionEvent; }
+    // The reaction's serial is named like QObject's event handler; keep the handler visible.
+    using QObject::event;
     void setEvent(qint64 serial);
     bool allowsIdleMotion() const { return idleAllowed; }
     void setAllowsIdleMotion(bool allowed);

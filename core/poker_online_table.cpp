@@ -65,12 +65,13 @@ const std::vector<PokerOnlineTable>& PokerOnlineTable::all() {
     static const std::vector<PokerOnlineTable> tables = [] {
         constexpr std::array<std::int64_t, 4> startingStacks{50, 100, 1000, 5000};
         std::vector<PokerOnlineTable> catalogue;
-        for (PokerOnlineTableKind kind : allPokerOnlineTableKinds) {
+        for (PokerOnlineTableKind tableKind : allPokerOnlineTableKinds) {
             for (std::size_t stackIndex = 0; stackIndex < startingStacks.size(); ++stackIndex) {
-                for (PokerOnlineSeatMode mode : allPokerOnlineSeatModes) {
-                    const std::int64_t number = 100 + 100 * rawValue(kind) +
-                                                10 * static_cast<std::int64_t>(stackIndex) + rawValue(mode);
-                    catalogue.push_back({number, mode, kind, startingStacks[stackIndex]});
+                for (PokerOnlineSeatMode seatMode : allPokerOnlineSeatModes) {
+                    const std::int64_t tableNumber = 100 + 100 * rawValue(tableKind) +
+                                                     10 * static_cast<std::int64_t>(stackIndex) +
+                                                     rawValue(seatMode);
+                    catalogue.push_back({tableNumber, seatMode, tableKind, startingStacks[stackIndex]});
                 }
             }
         }

@@ -72,9 +72,9 @@ PokerRankedPlay& PokerRankedPlay::shared() {
         PokerDeviceTokenStore::Configuration tokenConfiguration;
         tokenConfiguration.lockFilePath = DataFolder::path(QStringLiteral("device-token.lock"));
         auto* tokenStore = new PokerDeviceTokenStore(tokenConfiguration, Scheduler::shared());
-        Configuration configuration;
-        configuration.outbox = DataFolder::path(QStringLiteral("rating-outbox"));
-        auto* rankedPlay = new PokerRankedPlay(configuration, Scheduler::shared(), *tokenStore);
+        Configuration sharedConfiguration;
+        sharedConfiguration.outbox = DataFolder::path(QStringLiteral("rating-outbox"));
+        auto* rankedPlay = new PokerRankedPlay(sharedConfiguration, Scheduler::shared(), *tokenStore);
         tokenStore->setParent(rankedPlay);
         rankedPlay->startMonitor();
         return rankedPlay;
