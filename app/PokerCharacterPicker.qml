@@ -81,7 +81,6 @@ Item {
             objectName: "pageLabel"
             text: pickerView.picker ? pickerView.picker.pageLabel : ""
             textFormat: Text.PlainText
-            font.family: ClubFonts.monospaced
             font.pixelSize: ClubFonts.caption
             color: ClubPalette.clubIvory
             Accessible.role: Accessible.StaticText

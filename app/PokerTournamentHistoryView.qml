@@ -192,7 +192,6 @@ Item {
                             Text {
                                 objectName: "position"
                                 text: rating.modelData.position
-                                font.family: ClubFonts.monospaced
                                 font.pixelSize: ClubFonts.body
                                 color: view.gold
                                 Accessible.ignored: true

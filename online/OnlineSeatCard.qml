@@ -74,7 +74,6 @@ Rectangle {
             objectName: "stack"
             visible: card.seat.stack !== ""
             text: card.seat.stack
-            font.family: ClubFonts.monospaced
             font.pixelSize: ClubFonts.body
             color: card.ivory
         }

@@ -274,7 +274,6 @@ Item {
                                     objectName: "stack"
                                     text: entry.row.stack
                                     textFormat: Text.PlainText
-                                    font.family: ClubFonts.monospaced
                                     font.pixelSize: ClubFonts.headline
                                     font.weight: Font.DemiBold
                                     color: lobby.gold

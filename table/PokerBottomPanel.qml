@@ -49,7 +49,6 @@ ColumnLayout {
         Text {
             text: panel.model.raise ? panel.model.raise.caption : ""
             color: ClubPalette.clubIvory
-            font.family: ClubFonts.monospaced
             font.pixelSize: ClubFonts.caption2
         }
         Slider {

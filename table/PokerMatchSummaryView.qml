@@ -81,7 +81,6 @@ Item {
                     Text {
                         text: summary.model.stackLine || ""
                         color: ClubPalette.clubIvory
-                        font.family: ClubFonts.monospaced
                         font.pixelSize: ClubFonts.subheadline
                     }
                     Text {

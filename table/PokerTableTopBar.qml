@@ -49,7 +49,6 @@ Item {
                 objectName: "handLine"
                 text: bar.model.handLine || ""
                 color: ClubPalette.clubGold
-                font.family: ClubFonts.monospaced
                 font.pixelSize: ClubFonts.caption
             }
         }
