@@ -185,6 +185,25 @@ struct Peer {
     OnlineTableViewModel view;
 };
 
+void require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+// What the guest shows passed the checks: a valid hand that seats the guest, with nobody else's cards.
+void requireSoundSnapshot(const PokerOnlineMatch& match) {
+    if (!match.snapshot()) {
+        return;
+    }
+    const PokerOnlineMatch::Snapshot& shown = *match.snapshot();
+    require(shown.hand.isValid() && shown.hand.deck.empty());
+    require(shown.seats.size() == shown.hand.seats.size());
+    const std::optional<int> localSeat = match.localSeatIndex();
+    require(localSeat.has_value());
+    require(PokerOnlineMatch::redacted(shown.hand, *localSeat) == shown.hand);
+}
+
 // Everything the online table screen reads, as QML would after a change.
 void readView(OnlineTableViewModel& view) {
     (void)view.phase();
@@ -339,6 +358,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (MatchListener* listener = guest.transport->listener()) {
             listener->matchReceivedData(message, host);
         }
+        requireSoundSnapshot(guest.match);
         readView(guest.view);
         scheduler.advance(std::chrono::milliseconds(30000));
     }
