@@ -1,7 +1,8 @@
 // Feeds bytes to a guest's online match as messages from its host, so that decoding, the checks of a
 // received state, adoption and the online table screen's reading of the adopted snapshot all run.
-// The first byte picks the table and how many other people are connected; the rest is the messages,
-// separated by zero bytes (which no packet contains).
+// The first byte picks the table, how many other people are connected and whether the match is the guest's
+// or (fed what a guest sends) the host's; the rest is the messages, separated by zero bytes (which no
+// packet contains).
 //
 // With KORVANE_ONLINE_SEEDS=<folder> set, it first writes a seed corpus there: what a real host sends a
 // guest while they play, in inputs of the same form.
@@ -124,9 +125,11 @@ private:
 const std::array<std::int64_t, 4> tableNumbers{101, 102, 211, 212};
 const std::array<QString, 4> playerIDs{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                        QStringLiteral("d")};
+const QString hostID = playerIDs[0];
 const QString guestID = playerIDs[1];
 constexpr std::size_t largestInput = 256000;
 constexpr std::size_t mostMessages = 16;
+constexpr std::uint8_t tableAndPeopleChoices = 12;
 
 MatchPlayer player(const QString& id) {
     return MatchPlayer{id, QStringLiteral("Player ") + id};
@@ -252,8 +255,31 @@ const ManualWallClock& fixedClock() {
     return clock;
 }
 
-// What a real host sends the guest while they play three hands (in order), and the guest's own moves.
-std::vector<QByteArray> playedMessages(std::uint8_t selector) {
+// A selector that makes the match the host's.
+bool hostsFor(std::uint8_t selector) {
+    return (selector / tableAndPeopleChoices) % 2 == 1;
+}
+
+// The host's own moves, whenever it is its turn.
+void playHostTurns(PokerOnlineMatch& host, RandomSource& moves) {
+    for (int turn = 0; turn < 4 && host.hand() && host.hand()->actor && host.snapshot(); ++turn) {
+        const std::size_t actor = static_cast<std::size_t>(*host.hand()->actor);
+        if (actor >= host.snapshot()->seats.size() || host.snapshot()->seats[actor].id != hostID) {
+            return;
+        }
+        host.sendAction(host.hand()->botAction(moves));
+    }
+}
+
+struct PlayedMessages {
+    // What the host sent the guest, and the guest's own moves.
+    std::vector<QByteArray> toGuest;
+    // What the guest sent the host.
+    std::vector<QByteArray> fromGuest;
+};
+
+// What a real host and guest send while they play three hands, in order.
+PlayedMessages playedMessages(std::uint8_t selector) {
     ManualScheduler scheduler;
     std::deque<Message> outbox;
     Peer host(playerIDs[0], selector, outbox, scheduler, fixedClock());
@@ -263,7 +289,8 @@ std::vector<QByteArray> playedMessages(std::uint8_t selector) {
         others.push_back(std::make_unique<Peer>(remote.id, selector, outbox, scheduler, fixedClock()));
         peers[remote.id] = others.back().get();
     }
-    std::vector<QByteArray> received;
+    PlayedMessages played;
+    SplitMixSource moves(1);
     const auto deliver = [&] {
         while (!outbox.empty()) {
             const Message message = outbox.front();
@@ -273,9 +300,12 @@ std::vector<QByteArray> playedMessages(std::uint8_t selector) {
                     listener->matchReceivedData(message.data, player(message.from));
                 }
             }
-            const bool toGuest = message.from == playerIDs[0] && message.to.contains(player(guestID));
+            const bool toGuest = message.from == hostID && message.to.contains(player(guestID));
             if (toGuest || (message.from == guestID && message.data.contains("\"action\""))) {
-                received.push_back(message.data);
+                played.toGuest.push_back(message.data);
+            }
+            if (message.from == guestID && message.to.contains(player(hostID))) {
+                played.fromGuest.push_back(message.data);
             }
         }
     };
@@ -295,13 +325,13 @@ std::vector<QByteArray> playedMessages(std::uint8_t selector) {
         } else if (const QString actor =
                        host.match.snapshot()->seats[static_cast<std::size_t>(*hand.actor)].id;
                    peers.contains(actor)) {
-            peers.at(actor)->match.sendAction(hand.botAction(host.random));
+            peers.at(actor)->match.sendAction(hand.botAction(moves));
         } else {
             scheduler.advance(std::chrono::milliseconds(1000));
         }
         deliver();
     }
-    return received;
+    return played;
 }
 
 // Per table and number of people: the lobby packets alone, then windows of consecutive messages, each
@@ -312,19 +342,29 @@ void writeSeeds(const std::string& folder) {
     std::size_t written = 0;
     constexpr std::array<std::uint8_t, 6> selectors{0, 1, 2, 3, 4, 6};
     for (const std::uint8_t selector : selectors) {
-        const std::vector<QByteArray> messages = playedMessages(selector);
+        const PlayedMessages played = playedMessages(selector);
+        const std::vector<QByteArray>& messages = played.toGuest;
         const auto firstState = std::find_if(messages.begin(), messages.end(), [](const QByteArray& data) {
             return data.startsWith("{\"state\"");
         });
         std::vector<std::vector<QByteArray>> seeds{{messages.begin(), firstState}};
+        std::vector<std::uint8_t> seedSelectors{selector};
         for (auto window = firstState; window != messages.end() && seeds.size() <= windowsPerTable;) {
             const auto stop = window + std::min<std::ptrdiff_t>(windowLength, messages.end() - window);
             seeds.emplace_back(window, stop);
+            seedSelectors.push_back(selector);
             window = std::find_if(stop, messages.end(),
                                   [](const QByteArray& data) { return data.startsWith("{\"state\""); });
         }
-        for (const std::vector<QByteArray>& seed : seeds) {
-            QByteArray input(1, static_cast<char>(selector));
+        if (!hostsFor(selector) && remotePlayersFor(selector, hostID).size() == 1) {
+            const std::size_t count = std::min(played.fromGuest.size(), mostMessages);
+            seeds.emplace_back(played.fromGuest.begin(),
+                               played.fromGuest.begin() + static_cast<std::ptrdiff_t>(count));
+            seedSelectors.push_back(static_cast<std::uint8_t>(selector + tableAndPeopleChoices));
+        }
+        for (std::size_t seedIndex = 0; seedIndex < seeds.size(); ++seedIndex) {
+            const std::vector<QByteArray>& seed = seeds[seedIndex];
+            QByteArray input(1, static_cast<char>(seedSelectors[seedIndex]));
             input += seed.empty() ? QByteArray() : seed.front();
             for (std::size_t index = 1; index < seed.size(); ++index) {
                 input += '\0';
@@ -352,15 +392,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ManualScheduler scheduler;
     std::deque<Message> outbox;
-    Peer guest(guestID, data[0], outbox, scheduler, fixedClock());
-    const MatchPlayer host = player(playerIDs[0]);
+    const bool hosting = hostsFor(data[0]);
+    Peer local(hosting ? hostID : guestID, data[0], outbox, scheduler, fixedClock());
+    const MatchPlayer sender = player(hosting ? guestID : hostID);
+    SplitMixSource moves(1);
+    if (hosting) {
+        local.match.toggleReady();
+    }
     for (const QByteArray& message : messagesOf(data + 1, size - 1)) {
-        if (MatchListener* listener = guest.transport->listener()) {
-            listener->matchReceivedData(message, host);
+        if (MatchListener* listener = local.transport->listener()) {
+            listener->matchReceivedData(message, sender);
         }
-        requireSoundSnapshot(guest.match);
-        readView(guest.view);
-        scheduler.advance(std::chrono::milliseconds(30000));
+        if (hosting) {
+            if (local.match.canStart()) {
+                local.match.startGame();
+            }
+            playHostTurns(local.match, moves);
+        }
+        requireSoundSnapshot(local.match);
+        readView(local.view);
+        // A host's computer seats move within a second; a guest's deadlines pass.
+        scheduler.advance(std::chrono::milliseconds(hosting ? 1000 : 30000));
     }
     return 0;
 }
