@@ -78,8 +78,9 @@ void SandboxMatchNetwork::leave(const QString& id) {
         if (otherID == id) {
             continue;
         }
-        post([this, otherID, player] {
-            const auto other = transports.find(otherID);
+        // An init-capture: clang before 16 cannot capture a structured binding.
+        post([this, otherPeer = otherID, player] {
+            const auto other = transports.find(otherPeer);
             if (other != transports.end() && !other->second->left && other->second->listener != nullptr) {
                 other->second->listener->matchConnectionChanged(player, MatchConnectionState::disconnected);
             }
