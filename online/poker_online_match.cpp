@@ -8,31 +8,12 @@
 #include <QJsonDocument>
 #include <QVariant>
 #include <algorithm>
-#include <chrono>
 #include <string>
-
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr qsizetype seatNameLength = 40;
 constexpr std::size_t mixedTableComputerSeats = 2;
-
-// The match's own broadcaster: the default endpoint, 10 s heartbeat, 5 s acknowledgement, 2 s retry.
-class OwnLiveTable final : public PokerOnlineMatch::LiveBroadcast {
-public:
-    explicit OwnLiveTable(Scheduler& scheduler)
-        : liveTable(std::nullopt, 10s, 5s, 2s, scheduler) {}
-
-    void update(std::int64_t tableNumber, bool tournament, std::int64_t round, const PokerHand& hand,
-                const std::vector<PokerLiveTable::Identity>& identities, bool final) override {
-        liveTable.update(tableNumber, tournament, round, hand, identities, final);
-    }
-    void stop() override { liveTable.stop(); }
-
-private:
-    PokerLiveTable liveTable;
-};
 
 QString characterName(const ClubMember& member) {
     return clubText(QString::fromStdString(member.nameResource));
@@ -73,7 +54,7 @@ PokerOnlineMatch::PokerOnlineMatch(std::shared_ptr<MatchTransport> transport, co
     if (environment.liveBroadcast) {
         liveTable = environment.liveBroadcast.get();
     } else {
-        ownBroadcast = std::make_unique<OwnLiveTable>(environment.scheduler);
+        ownBroadcast = std::make_unique<PokerLiveTableBroadcast>(environment.scheduler);
         liveTable = ownBroadcast.get();
     }
     match->setListener(this);

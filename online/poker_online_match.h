@@ -12,6 +12,7 @@
 #include "poker_tournament_result.h"
 #include "random_source.h"
 #include "scheduler.h"
+#include "table_live_broadcast.h"
 #include "uuid.h"
 #include "wall_clock.h"
 
@@ -113,15 +114,8 @@ public:
         friend bool operator==(const Packet&, const Packet&) = default;
     };
 
-    // Where the host's table goes for viewers; tests hand the match a recorder.
-    class LiveBroadcast {
-    public:
-        virtual ~LiveBroadcast() = default;
-        virtual void update(std::int64_t tableNumber, bool tournament, std::int64_t round,
-                            const PokerHand& hand, const std::vector<PokerLiveTable::Identity>& identities,
-                            bool final) = 0;
-        virtual void stop() = 0;
-    };
+    // Where the host's table goes for viewers, as for an offline table; tests hand the match a recorder.
+    using LiveBroadcast = TableLiveBroadcast;
 
     using RankedRecorder = std::function<void(const PokerRankedPlay::Result&)>;
     using DeckSource = std::function<std::optional<std::vector<PokerCard>>()>;
