@@ -4,6 +4,7 @@
 #include "manual_scheduler.h"
 #include "poker_hand_fixtures.h"
 #include "poker_online_match.h"
+#include "recording_live_broadcast.h"
 #include "wall_clock.h"
 
 #include <QString>
@@ -13,33 +14,11 @@
 #include <optional>
 #include <vector>
 
-// What one match sent to its live broadcast.
-class LiveRecorder final : public PokerOnlineMatch::LiveBroadcast {
-public:
-    struct Update {
-        std::int64_t tableNumber = 0;
-        bool tournament = false;
-        std::int64_t round = 0;
-        PokerHand hand;
-        std::vector<PokerLiveTable::Identity> identities;
-        bool final = false;
-    };
-
-    void update(std::int64_t tableNumber, bool tournament, std::int64_t round, const PokerHand& hand,
-                const std::vector<PokerLiveTable::Identity>& identities, bool final) override {
-        updates.push_back({tableNumber, tournament, round, hand, identities, final});
-    }
-    void stop() override { ++stops; }
-
-    std::vector<Update> updates;
-    int stops = 0;
-};
-
 // One peer of a table: its player, its sinks and its match object.
 struct OnlinePeer {
     MatchPlayer player;
     std::shared_ptr<MatchTransport> transport;
-    std::shared_ptr<LiveRecorder> live = std::make_shared<LiveRecorder>();
+    std::shared_ptr<RecordingLiveBroadcast> live = std::make_shared<RecordingLiveBroadcast>();
     std::vector<PokerRankedPlay::Result> ranked;
     std::optional<QString> sharedName;
     int finishedMatchmaking = 0;

@@ -313,7 +313,7 @@ protected:
     ManualScheduler scheduler;
     ManualWallClock wallClock;
     SeededRandomSource random{3};
-    std::shared_ptr<LiveRecorder> live = std::make_shared<LiveRecorder>();
+    std::shared_ptr<RecordingLiveBroadcast> live = std::make_shared<RecordingLiveBroadcast>();
     std::shared_ptr<FixedPlayersTransport> transport;
     std::unique_ptr<PokerOnlineMatch> match;
 };

@@ -264,7 +264,7 @@ TEST_F(PokerOnlineMatchHosting, TheLiveBroadcastFollowsEveryPublication) {
     EXPECT_TRUE(updates[0].tournament);
     EXPECT_EQ(updates[0].round, 1);
     EXPECT_FALSE(updates[0].hand.deck.empty());
-    EXPECT_FALSE(updates[0].final);
+    EXPECT_FALSE(updates[0].matchOver);
     ASSERT_EQ(updates[0].identities.size(), 4U);
     EXPECT_EQ(updates[0].identities[0].displayName, "Аня");
     EXPECT_EQ(updates[0].identities[0].avatar, "mira");

@@ -81,7 +81,7 @@ TEST_F(PokerOnlineMatchPlay, TwoPeoplePlayATournamentToItsStandings) {
         }
         EXPECT_EQ(chips, 2000);
     }
-    EXPECT_TRUE(peer("G:1").live->updates.back().final);
+    EXPECT_TRUE(peer("G:1").live->updates.back().matchOver);
 
     // A disconnection after the standings leaves the finished table open.
     network.disconnect("G:2");

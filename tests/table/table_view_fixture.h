@@ -4,6 +4,7 @@
 #include "manual_scheduler.h"
 #include "observable_tournament_history.h"
 #include "poker_hand_fixtures.h"
+#include "recording_live_broadcast.h"
 #include "reduce_motion.h"
 #include "table_bookkeeping.h"
 #include "table_view.h"
@@ -14,28 +15,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-// Remembers what the table sent to viewers.
-class RecordingBroadcast final : public TableLiveBroadcast {
-public:
-    struct Update {
-        std::int64_t tableNumber = 0;
-        bool tournament = false;
-        std::int64_t round = 0;
-        PokerHand hand;
-        std::vector<PokerLiveTable::Identity> identities;
-        bool matchOver = false;
-    };
-
-    void update(std::int64_t tableNumber, bool tournament, std::int64_t round, const PokerHand& hand,
-                const std::vector<PokerLiveTable::Identity>& identities, bool matchOver) override {
-        updates.push_back({tableNumber, tournament, round, hand, identities, matchOver});
-    }
-    void stop() override { ++stops; }
-
-    std::vector<Update> updates;
-    int stops = 0;
-};
 
 // A table on virtual time in a temporary app storage and data folder, with every service recorded.
 class TableViewTest : public testing::Test {
@@ -88,7 +67,7 @@ protected:
     ManualScheduler scheduler;
     ObservableTournamentHistory history;
     std::vector<PokerRankedPlay::Result> ranked;
-    RecordingBroadcast broadcast;
+    RecordingLiveBroadcast broadcast;
     ReduceMotion reduceMotion;
     ApplicationState applicationState;
     SeededRandomSource random;
