@@ -105,6 +105,10 @@ void PokerTournamentHistory::load() {
 }
 
 void PokerTournamentHistory::record(const PokerTournamentResult& result) {
+    // Its file would never load back and would report a broken history at every later start.
+    if (!holdsPossibleAmounts(result)) {
+        return;
+    }
     const auto sameID = [&result](const PokerTournamentResult& other) { return other.id == result.id; };
     const bool isNew = std::none_of(results_.begin(), results_.end(), sameID);
     if (isNew) {

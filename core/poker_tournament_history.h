@@ -41,7 +41,8 @@ public:
     const StorageFolder& outbox() const { return outbox_; }
 
     // Adds a new result at the front and writes its file once; results whose files could not be written
-    // before are written first.
+    // before are written first. A result that loading would refuse (amounts or places no tournament gives,
+    // as a peer may send) changes nothing.
     void record(const PokerTournamentResult& result);
 
     // One line per participant over all results: most wins first, then the best net chips, then by id.

@@ -318,6 +318,36 @@ TEST_F(PokerTournamentHistoryTest, FolderThatCannotBeCreatedKeepsResultsPending)
     EXPECT_EQ(names, (std::vector<std::string>{firstID + ".json", secondID + ".json"}));
 }
 
+TEST_F(PokerTournamentHistoryTest, ResultsThatWouldNotLoadBackAreNotRecorded) {
+    DiskFolder folder(outbox());
+    PokerTournamentHistory history(storage, folder);
+    int changes = 0;
+    history.setChangeObserver([&changes] { ++changes; });
+    const auto kept = result(firstID, 1777660200);
+    history.record(kept);
+
+    auto placeZero = result(secondID, 1777660800);
+    placeZero.standings[0].place = 0;
+    auto placeBeyond = result(secondID, 1777660800);
+    placeBeyond.standings[1].place = 3;
+    auto negativeStack = result(secondID, 1777660800);
+    negativeStack.standings[1].stack = -1;
+    auto wonTooMuch = result(secondID, 1777660800);
+    wonTooMuch.standings[0].chipsWon = std::numeric_limits<std::int64_t>::max();
+    for (const auto& refused : {placeZero, placeBeyond, negativeStack, wonTooMuch}) {
+        history.record(refused);
+        EXPECT_EQ(history.results(), std::vector{kept});
+        EXPECT_FALSE(history.storageError());
+        EXPECT_FALSE(folder.contains(secondID + ".json"));
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(history.ratings().size(), 2u);
+
+    const PokerTournamentHistory reloaded(storage, folder);
+    EXPECT_EQ(reloaded.results(), std::vector{kept});
+    EXPECT_FALSE(reloaded.storageError());
+}
+
 TEST_F(PokerTournamentHistoryTest, RatingsAddUpEveryResultOldestFirst) {
     DiskFolder folder(outbox());
     PokerTournamentHistory history(storage, folder);
