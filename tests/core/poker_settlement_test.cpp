@@ -135,6 +135,39 @@ TEST(PokerSettlement, HandsWithoutFiveCardsAreNotCompared) {
     EXPECT_EQ(hand.payouts, (std::map<int, std::int64_t>{{0, 100}, {1, 100}}));
 }
 
+TEST(PokerSettlement, PotsWonWithoutComparingGoToTheLiveSeatsInIndexOrder) {
+    // Dealer 0, so the order after the dealer would put seat 1 first and give it the odd chips.
+    struct Case {
+        const char* label;
+        std::vector<SeatSpec> seats;
+        std::vector<PokerCard> board;
+        std::vector<PokerPot> pots;
+        std::map<int, std::int64_t> payouts;
+    };
+    const Case cases[] = {
+        {"nobody reached five cards",
+         {{101, false, pairOfJacks}, {101, false, pairOfKings}, {1, true, tripleNines}},
+         {},
+         {{3, {0, 1}, {0, 1}}, {200, {0, 1}, {0, 1}}},
+         {{0, 102}, {1, 101}}},
+        {"every seat that reached the level folded, the better hand live included",
+         {{100, false, pairOfJacks},
+          {100, false, tripleNines},
+          {301, true, aceHigh},
+          {301, true, pairOfKings},
+          {301, true, {card(3, clubs), card(4, clubs)}}},
+         dryBoard,
+         {{500, {0, 1}, {1}}, {603, {}, {0, 1}}},
+         {{0, 302}, {1, 801}}},
+    };
+    for (const Case& c : cases) {
+        const PokerHand hand = handToSettle(c.seats, c.board, 0);
+        EXPECT_EQ(hand.settledPots, c.pots) << c.label;
+        EXPECT_EQ(hand.payouts, c.payouts) << c.label;
+        EXPECT_TRUE(hand.returnedBets.empty()) << c.label;
+    }
+}
+
 TEST(SplitPot, SharesWithOddChipsToTheFirstWinners) {
     using Shares = std::vector<std::pair<int, std::int64_t>>;
     EXPECT_EQ(splitPot(0, {4, 1, 2}), (Shares{{4, 0}, {1, 0}, {2, 0}}));
