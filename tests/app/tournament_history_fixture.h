@@ -59,7 +59,7 @@ public:
                                std::nullopt));
         history->record(
             result(newestID, 1798245000,
-                   {{"bot:mira", "Seat 2", true, 2, 900, 0, 10}, {"bot-buran", "Seat 3", true, 3, 0, 10, 0}},
+                   {{"bot:mira", "Seat 2", true, 2, 900, 0, 10}, {"bot-buran", "Seat 3", true, 2, 0, 10, 0}},
                    std::nullopt));
     }
 
