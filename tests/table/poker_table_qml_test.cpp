@@ -49,7 +49,6 @@ TEST(PokerTable, QmlBuildsATableThatTheLobbySetsUpAndShows) {
     object->setProperty("showRules", true);
     EXPECT_TRUE(object->property("isOverlayShown").toBool());
     EXPECT_TRUE(PokerSavedGame::load(PokerSavedGame::fileURL()));
-    ApplicationState::shared().setOverride(std::nullopt);
 }
 
 } // namespace
