@@ -387,6 +387,26 @@ QPainterPath plusCircle() {
         .united(polyline({{7, 12}, {17, 12}}, 2));
 }
 
+// A pole with a flag of four by three squares, every other one filled.
+QPainterPath flagCheckered() {
+    QPainterPath pole;
+    pole.moveTo(5, 3);
+    pole.lineTo(5, 21.5);
+    const QRectF flag(6, 3.5, 14, 10);
+    QPainterPath frame;
+    frame.addRect(flag);
+    QPainterPath squares;
+    const double side = flag.width() / 4;
+    const double rowHeight = flag.height() / 3;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = row % 2; column < 4; column += 2) {
+            squares.addRect(
+                QRectF(flag.left() + column * side, flag.top() + row * rowHeight, side, rowHeight));
+        }
+    }
+    return stroked(pole, 2).united(stroked(frame, 1.2)).united(squares);
+}
+
 QPainterPath spadeOutline() {
     return stroked(spade(), 1.5);
 }
@@ -422,6 +442,7 @@ const std::map<QString, std::function<QPainterPath()>>& outlines() {
         {QStringLiteral("clock"), clock},
         {QStringLiteral("cpu"), cpu},
         {QStringLiteral("eye"), eye},
+        {QStringLiteral("flag.checkered"), flagCheckered},
         {QStringLiteral("gearshape"), gearShape},
         {QStringLiteral("hand.raised"), handRaised},
         {QStringLiteral("lightbulb"), lightbulb},

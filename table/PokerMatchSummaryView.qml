@@ -30,75 +30,88 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Rectangle {
-                id: header
-                objectName: "summaryHeader"
+            // Wide: the header scrolls in its own side column; narrow: it sits whole above the browser.
+            Flickable {
+                id: headerScroll
+                objectName: "summaryHeaderScroll"
                 width: summary.wide ? Math.min(0.32 * summary.width, 290) : mainArea.width
-                height: summary.wide ? Math.min(mainArea.height, headerColumn.implicitHeight + 24) : headerColumn.implicitHeight + 24
+                height: summary.wide ? Math.min(mainArea.height, header.height) : header.height
+                contentHeight: header.height
+                interactive: summary.wide && contentHeight > height
+                onInteractiveChanged: if (!interactive) contentY = 0
                 clip: true
-                radius: 10
-                color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.075)
-                ColumnLayout {
-                    id: headerColumn
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 9
-                    RowLayout {
-                        spacing: 8
-                        ClubSymbol {
-                            name: summary.model.icon || ""
-                            color: summary.model.won ? ClubPalette.clubGold : ClubPalette.clubIvory
-                            Layout.preferredWidth: 22
-                            Layout.preferredHeight: 22
+                ScrollBar.vertical: ScrollBar { policy: headerScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+                Rectangle {
+                    id: header
+                    objectName: "summaryHeader"
+                    width: headerScroll.width
+                    height: headerColumn.implicitHeight + 24
+                    radius: 10
+                    color: Qt.rgba(ClubPalette.clubGold.r, ClubPalette.clubGold.g, ClubPalette.clubGold.b, 0.075)
+                    ColumnLayout {
+                        id: headerColumn
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 9
+                        RowLayout {
+                            spacing: 8
+                            ClubSymbol {
+                                name: summary.model.icon || ""
+                                color: summary.model.won ? ClubPalette.clubGold : ClubPalette.clubIvory
+                                Layout.preferredWidth: 22
+                                Layout.preferredHeight: 22
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                wrapMode: Text.WordWrap
+                                text: summary.model.title || ""
+                                color: summary.model.won ? ClubPalette.clubGold : ClubPalette.clubIvory
+                                font.family: ClubFonts.serif
+                                font.pixelSize: ClubFonts.title2
+                                font.bold: true
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
                         }
-                        Text {
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            text: summary.model.title || ""
-                            color: summary.model.won ? ClubPalette.clubGold : ClubPalette.clubIvory
-                            font.family: ClubFonts.serif
-                            font.pixelSize: ClubFonts.title2
-                            font.bold: true
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
+                        Repeater {
+                            model: [summary.model.winnerLine, summary.model.placeLine]
+                            Text {
+                                required property var modelData
+                                visible: !!modelData
+                                Layout.fillWidth: true
+                                wrapMode: Text.WordWrap
+                                text: modelData || ""
+                                textFormat: Text.PlainText
+                                color: ClubPalette.clubIvory
+                                font.pixelSize: ClubFonts.subheadline
+                            }
                         }
-                    }
-                    Repeater {
-                        model: [summary.model.winnerLine, summary.model.placeLine]
+                        Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.18) }
                         Text {
-                            required property var modelData
-                            visible: !!modelData
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            text: modelData || ""
-                            textFormat: Text.PlainText
+                            text: summary.model.stackLine || ""
                             color: ClubPalette.clubIvory
+                            font.family: ClubFonts.monospaced
                             font.pixelSize: ClubFonts.subheadline
                         }
-                    }
-                    Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.18) }
-                    Text {
-                        text: summary.model.stackLine || ""
-                        color: ClubPalette.clubIvory
-                        font.pixelSize: ClubFonts.subheadline
-                    }
-                    Text {
-                        text: summary.model.resultLine || ""
-                        color: ClubPalette.clubGold
-                        font.pixelSize: ClubFonts.subheadline
-                    }
-                    Text {
-                        text: summary.model.handsLine || ""
-                        color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.78)
-                        font.pixelSize: ClubFonts.subheadline
+                        Text {
+                            text: summary.model.resultLine || ""
+                            color: ClubPalette.clubGold
+                            font.pixelSize: ClubFonts.subheadline
+                        }
+                        Text {
+                            text: summary.model.handsLine || ""
+                            color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.78)
+                            font.pixelSize: ClubFonts.subheadline
+                        }
                     }
                 }
             }
 
             ColumnLayout {
-                x: summary.wide ? header.width + 14 : 0
-                y: summary.wide ? 0 : header.height + 10
+                x: summary.wide ? headerScroll.width + 14 : 0
+                y: summary.wide ? 0 : headerScroll.height + 10
                 width: mainArea.width - x
                 height: mainArea.height - y
                 spacing: 7
@@ -130,10 +143,14 @@ Item {
                     Item { Layout.fillWidth: true }
                 }
                 Flickable {
+                    objectName: "handReviewScroll"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
                     contentHeight: review.implicitHeight
+                    // Another hand starts its review at the top.
+                    readonly property real reviewNumber: summary.model.number || 0
+                    onReviewNumberChanged: contentY = 0
                     ScrollBar.vertical: ScrollBar {}
                     HandReviewDetails {
                         id: review

@@ -1,3 +1,4 @@
+#include "club_symbol.h"
 #include "club_text.h"
 #include "match_summary_model.h"
 #include "table_view_model_fixtures.h"
@@ -45,6 +46,9 @@ TEST(MatchSummaryModelTest, WonOrLostWithTheStackMovement) {
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->title, "Партия проиграна");
     EXPECT_EQ(lost->icon, "flag.checkered");
+    for (const QString& icon : {won->icon, lost->icon}) {
+        EXPECT_TRUE(ClubSymbol::names().contains(icon)) << icon.toStdString() << " is drawn";
+    }
     EXPECT_EQ(lost->resultLine, "За партию · " + signedInteger(-500));
     EXPECT_EQ(lost->handsLine, "Сыграно раздач · 2");
     // An unchanged stack has no sign.

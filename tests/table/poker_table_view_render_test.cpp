@@ -286,6 +286,40 @@ TEST_F(PokerTableViewRender, MatchSummaryAndHandReview) {
     keep(*scene, "match-summary");
 }
 
+TEST_F(PokerTableViewRender, ChoosingAnotherHandStartsItsReviewAtTheTop) {
+    auto table = makeTable(PlayMode::practice, std::nullopt, "Игрок");
+    auto scene = drawTable(*table, {640, 480});
+    for (int hand = 0; hand < 3 && !table->isMatchOver(); ++hand) {
+        if (table->hand().street == PokerStreet::complete) {
+            table->startNextHand();
+        }
+        playOut(*table, [&] { playerCallsOrChecks(*table); });
+    }
+    ASSERT_GE(table->reviewedHands().size(), 2u);
+    table->setShowMatchResult(true);
+    ASSERT_TRUE(shown(*scene, "matchResultPanel"));
+    keep(*scene, "match-summary-small");
+
+    QQuickItem* review = child(*scene, "handReviewScroll");
+    ASSERT_NE(review, nullptr);
+    review->setProperty("contentY", 150);
+    ASSERT_EQ(review->property("contentY").toDouble(), 150);
+    ASSERT_TRUE(QMetaObject::invokeMethod(child(*scene, "previousHand"), "clicked"));
+    EXPECT_EQ(review->property("contentY").toDouble(), 0);
+
+    // In a short window the header's side column scrolls instead of cutting the header off.
+    scene = drawTable(*table, {700, 300});
+    ASSERT_TRUE(shown(*scene, "matchResultPanel"));
+    keep(*scene, "match-summary-short");
+    QQuickItem* header = child(*scene, "summaryHeaderScroll");
+    QQuickItem* column = child(*scene, "summaryHeader");
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(column, nullptr);
+    EXPECT_LT(header->height(), column->height());
+    EXPECT_EQ(header->property("contentHeight").toDouble(), column->height());
+    EXPECT_TRUE(header->property("interactive").toBool());
+}
+
 TEST_F(PokerTableViewRender, CompactSizes) {
     for (const QSize size : {QSize(900, 560), QSize(640, 480)}) {
         auto table = makeTable(PlayMode::tournament, "taya", "Игрок");
