@@ -465,3 +465,34 @@ TEST_F(TableViewTest, ANewMatchAtACatalogueTableDrawsFreshOpponentsAndANewSessio
 }
 
 } // namespace
+
+TEST_F(TableViewTest, ActionReactionsKeepTheirSpacingAcrossTheTableAndNeverComeFromThePlayer) {
+    const auto table = makeTable(PlayMode::practice);
+    table->show();
+    // An open panel holds the computer turns back, so every move below is the test's own.
+    table->setShowRules(true);
+    const auto fold = [&](int seat) {
+        ASSERT_EQ(table->hand().actor, seat);
+        table->fold();
+        EXPECT_EQ(table->lastActions().at(seat), "Пас");
+    };
+    fold(3);
+    EXPECT_EQ(table->reactions().at(3), ClubReaction::irritation);
+    advance(500);
+    fold(4);
+    EXPECT_FALSE(table->reactions().contains(4)) << "0.5 s after the last reaction";
+    EXPECT_TRUE(table->peeking());
+    advance(200);
+    fold(0);
+    EXPECT_FALSE(table->reactions().contains(0));
+    EXPECT_FALSE(table->peeking()) << "the player's fold lowers the cards at once";
+    EXPECT_TRUE(table->chipMoves().empty());
+    advance(60);
+    // 0.76 s after the first reaction, the player's fold in between not counting.
+    fold(1);
+    EXPECT_EQ(table->reactions().at(1), ClubReaction::irritation);
+    ASSERT_EQ(table->hand().street, PokerStreet::complete);
+    ASSERT_EQ(table->chipMoves().size(), 1u) << "a closing fold leaves only the payout";
+    EXPECT_TRUE(table->chipMoves().front().isPayout);
+    EXPECT_EQ(table->chipMoves().front().seat, 2);
+}
