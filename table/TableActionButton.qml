@@ -41,11 +41,15 @@ T.Button {
     }
 
     contentItem: Text {
+        id: label
+        // A label that fits on one line once shrunk stays whole ("Олл-ин", "Колл 20"); only a longer one
+        // wraps onto a second line.
+        readonly property bool oneLine: smallest.advanceWidth <= control.availableWidth
         text: control.text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.round(font.pixelSize * 0.82)
@@ -53,5 +57,13 @@ T.Button {
         font.pixelSize: control.compact ? 17 : 21
         font.weight: Font.DemiBold
         color: control.prominent || control.advised ? control.ink : ClubPalette.clubIvory
+
+        TextMetrics {
+            id: smallest
+            font.family: label.font.family
+            font.weight: label.font.weight
+            font.pixelSize: label.minimumPixelSize
+            text: label.text
+        }
     }
 }

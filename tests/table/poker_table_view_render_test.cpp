@@ -342,6 +342,34 @@ TEST_F(PokerTableViewRender, CompactSizes) {
     }
 }
 
+// A button label may shrink to 0.82 of its size and wrap onto two lines: a short label that fits on one
+// line once shrunk is not broken up, a longer one still wraps.
+TEST_F(PokerTableViewRender, ShortButtonLabelsShrinkOntoOneLineBeforeTheyWrap) {
+    struct Case {
+        QSize size;
+        int callLines;
+        int allInLines;
+    };
+    for (const Case& sample : {Case{{900, 560}, 1, 1}, Case{{1488, 990}, 1, 1}, Case{{640, 480}, 2, 2}}) {
+        auto table = makeTable(PlayMode::tournament, "taya", "Игрок");
+        auto scene = drawTable(*table, sample.size);
+        untilPlayerOrEnd(*table);
+        ASSERT_EQ(table->hand().actor, 0);
+        ASSERT_FALSE(table->hand().options()->canCheck);
+        keep(*scene, QStringLiteral("buttons-%1x%2").arg(sample.size.width()).arg(sample.size.height()));
+        const auto lines = [&](BottomPanelModel::Command command) {
+            QQuickItem* button =
+                child(*scene, QStringLiteral("action%1").arg(static_cast<int>(command)).toUtf8().constData());
+            EXPECT_NE(button, nullptr);
+            auto* label = button == nullptr ? nullptr : button->property("contentItem").value<QQuickItem*>();
+            return label == nullptr ? 0 : label->property("lineCount").toInt();
+        };
+        EXPECT_EQ(lines(BottomPanelModel::Command::call), sample.callLines) << sample.size.width();
+        EXPECT_EQ(lines(BottomPanelModel::Command::allIn), sample.allInLines) << sample.size.width();
+        EXPECT_EQ(lines(BottomPanelModel::Command::fold), 1) << sample.size.width();
+    }
+}
+
 TEST_F(PokerTableViewRender, GuestsSitAtTheFarSideAndReactOnTheirSeats) {
     // The guests wait on the table's virtual time too.
     Scheduler::setShared(&scheduler);
