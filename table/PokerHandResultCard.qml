@@ -75,35 +75,50 @@ ColumnLayout {
             }
         }
 
+        // The panel's winners wrap in a grid; the felt's single winner stands centred under the details.
         Flow {
+            visible: resultCard.detailed
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(resultCard.width, resultCard.compact ? 470 : 930)
             Layout.maximumWidth: resultCard.compact ? 470 : 930
             spacing: 8
             Repeater {
-                model: resultCard.result.lines || []
-                Column {
-                    required property var modelData
-                    objectName: "rankLine"
-                    width: resultCard.detailed ? Math.max(5 * resultCard.cardWidth + 15, implicitWidth) : implicitWidth
-                    spacing: 3
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.text
-                        textFormat: Text.PlainText
-                        font.family: ClubFonts.serif
-                        font.pixelSize: Math.max(0.42 * resultCard.cardWidth, 11)
-                        font.weight: Font.Medium
-                        color: ClubPalette.clubIvory
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 3
-                        Repeater {
-                            model: modelData.cards
-                            CardFace { required property var modelData; card: modelData; width: resultCard.cardWidth }
-                        }
-                    }
+                model: resultCard.detailed ? resultCard.result.lines || [] : []
+                delegate: rankLine
+            }
+        }
+        Column {
+            visible: !resultCard.detailed
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: resultCard.detailed ? [] : resultCard.result.lines || []
+                delegate: rankLine
+            }
+        }
+    }
+
+    Component {
+        id: rankLine
+        Column {
+            required property var modelData
+            objectName: "rankLine"
+            width: resultCard.detailed ? Math.max(5 * resultCard.cardWidth + 15, implicitWidth) : implicitWidth
+            spacing: 3
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: modelData.text
+                textFormat: Text.PlainText
+                font.family: ClubFonts.serif
+                font.pixelSize: Math.max(0.42 * resultCard.cardWidth, 11)
+                font.weight: Font.Medium
+                color: ClubPalette.clubIvory
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 3
+                Repeater {
+                    model: modelData.cards
+                    CardFace { required property var modelData; card: modelData; width: resultCard.cardWidth }
                 }
             }
         }

@@ -143,6 +143,14 @@ TEST_F(PokerTableViewRender, ShowdownWithTheResultCardAndItsPanel) {
     ASSERT_TRUE(table->hand().showdown);
     EXPECT_TRUE(shown(*scene, "feltResult"));
     keep(*scene, "showdown");
+    // The felt's one winner line stands centred on the card, like the title and the pot rows above it.
+    QQuickItem* feltResult = child(*scene, "feltResult");
+    QQuickItem* winnerLine = findItem(feltResult, QStringLiteral("rankLine"));
+    ASSERT_NE(winnerLine, nullptr);
+    const QRectF card = feltResult->mapRectToScene(feltResult->boundingRect());
+    const QRectF line = winnerLine->mapRectToScene(winnerLine->boundingRect());
+    EXPECT_GT(line.width(), 0);
+    EXPECT_NEAR(line.center().x(), card.center().x(), 1.5);
     table->setShowResultDetails(true);
     EXPECT_TRUE(shown(*scene, "resultPanel"));
     keep(*scene, "result-panel");
