@@ -52,17 +52,21 @@ Item {
                 anchors.fill: parent
             }
 
-            PokerLobbyLayout {
-                objectName: "lobbyLayout"
+            CoverableLayer {
                 anchors.fill: parent
-                enabled: lobby.lobbyTakesInput
-                Accessible.ignored: lobby.overlayOpen
-                picker: pickerState
-                grant: lobby.grant
-                onModeCardOpened: (index) => lobby.openModeCard(index)
-                onSettingsRequested: lobby.setShowDeckSettings(true)
-                onStandingsRequested: lobby.setShowRankings(true)
-                onRulesRequested: lobby.setShowRules(true)
+                covered: lobby.overlayOpen
+
+                PokerLobbyLayout {
+                    objectName: "lobbyLayout"
+                    anchors.fill: parent
+                    enabled: lobby.lobbyTakesInput
+                    picker: pickerState
+                    grant: lobby.grant
+                    onModeCardOpened: (index) => lobby.openModeCard(index)
+                    onSettingsRequested: lobby.setShowDeckSettings(true)
+                    onStandingsRequested: lobby.setShowRankings(true)
+                    onRulesRequested: lobby.setShowRules(true)
+                }
             }
         }
     }

@@ -20,13 +20,17 @@ Item {
         id: startup
     }
 
-    Loader {
-        id: lobbyLayer
-
+    CoverableLayer {
         anchors.fill: parent
-        sourceComponent: root.lobby
-        enabled: !startup.showSplash
-        Accessible.ignored: startup.showSplash
+        covered: startup.showSplash
+
+        Loader {
+            id: lobbyLayer
+
+            anchors.fill: parent
+            sourceComponent: root.lobby
+            enabled: !startup.showSplash
+        }
     }
 
     Loader {
