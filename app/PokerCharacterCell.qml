@@ -35,9 +35,27 @@ T.Button {
     Accessible.name: accessibleName
     Accessible.selectable: true
     Accessible.selected: selected
-    ToolTip.visible: hovered
-    ToolTip.delay: 800
-    ToolTip.text: description
+
+    HoverHandler {
+        id: pointer
+    }
+
+    // The description stands where the pointer was when it appeared: just below it as desktop tooltips
+    // do, above it when the window has no room below, moved left at the window's right edge. Left to
+    // itself, the popup would flip to the far side of the whole cell.
+    ToolTip {
+        objectName: "descriptionTip"
+        text: cellButton.description
+        delay: 800
+        visible: pointer.hovered && text !== ""
+        onAboutToShow: {
+            const at = pointer.point.position
+            const end = cellButton.mapFromItem(null, cellButton.Window.width - margins,
+                                               cellButton.Window.height - margins)
+            x = Math.min(at.x + 2, end.x - implicitWidth)
+            y = at.y + 16 + implicitHeight <= end.y ? at.y + 16 : at.y - 4 - implicitHeight
+        }
+    }
 
     onClicked: picker.chooseAvatar(member)
 

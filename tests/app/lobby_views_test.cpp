@@ -4,6 +4,7 @@
 #include "lobby_header_model.h"
 #include "poker_live_table.h"
 #include "qml_scene.h"
+#include "quick_items.h"
 #include "reduce_motion_override.h"
 #include "temporary_app_storage.h"
 
@@ -14,8 +15,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -321,4 +325,86 @@ Item {
     EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->isVisible());
     EXPECT_TRUE(findItem(cell, QStringLiteral("cellPortrait"))->property("highlighted").toBool());
     EXPECT_FALSE(findItem(cell, QStringLiteral("hallFigure"))->isVisible());
+}
+
+// A character's description appears by the pointer, below it, and never leaves the window.
+TEST_F(LobbyViews, ACharactersDescriptionShowsJustBelowThePointerInsideTheWindow) {
+    auto scene = showLobby({1488, 990});
+    std::vector<QQuickItem*> cells = itemsWhere(scene->rootItem(), [](QQuickItem* candidate) {
+        return candidate->objectName().startsWith(QStringLiteral("characterCell-"));
+    });
+    ASSERT_EQ(cells.size(), 4u);
+    std::sort(cells.begin(), cells.end(), [](QQuickItem* left, QQuickItem* right) {
+        return sceneRect(left).left() < sceneRect(right).left();
+    });
+    const QPoint away = sceneRect(item(*scene, "lobbyHeader")).center().toPoint();
+    const QRectF window(0, 0, 1488, 990);
+    // The middle of the first cell, and the last cell's right edge at the window's edge.
+    for (const auto& [cell, inside] :
+         {std::pair{cells.front(), QPointF(0.5, 0.4)}, std::pair{cells.back(), QPointF(0.995, 0.4)}}) {
+        const QString name = cell->objectName();
+        auto* tip = cell->findChild<QObject*>(QStringLiteral("descriptionTip"));
+        ASSERT_NE(tip, nullptr) << name.toStdString();
+        EXPECT_EQ(tip->property("delay").toInt(), 800);
+        tip->setProperty("delay", 0);
+        const QPoint pointer =
+            cell->mapToScene(QPointF(inside.x() * cell->width(), inside.y() * cell->height())).toPoint();
+        QTest::mouseMove(scene->window(), pointer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); })) << name.toStdString();
+
+        EXPECT_EQ(tip->property("text").toString(), cell->property("description").toString());
+        QQuickItem* shown = tip->property("contentItem").value<QQuickItem*>()->parentItem();
+        const QRectF box = sceneRect(shown);
+        EXPECT_GE(box.top(), pointer.y() + 10) << name.toStdString() << ": below the pointer";
+        EXPECT_LE(box.top(), pointer.y() + 30) << name.toStdString() << ": just below it";
+        EXPECT_LE(box.left(), pointer.x() + 2) << name.toStdString();
+        EXPECT_GE(box.right(), pointer.x() - 2) << name.toStdString();
+        EXPECT_TRUE(window.contains(box)) << name.toStdString();
+
+        QTest::mouseMove(scene->window(), away);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }))
+            << name.toStdString();
+    }
+}
+
+TEST_F(LobbyViews, AtTheWindowsBottomEdgeTheDescriptionStandsJustAboveThePointer) {
+    QmlScene scene{{400, 300}};
+    const char* const cellScene = R"(
+import QtQuick
+import Korvane.App
+
+Item {
+    CharacterPickerModel { id: model }
+    PokerCharacterCell {
+        y: parent.height - height
+        width: 200
+        height: 150
+        picker: model
+        member: "mira"
+        name: "Мира"
+        description: "Галеристка · тонкая оправа"
+        accessibleName: "Мира"
+        selected: false
+        figure: "hall-nobody"
+        hasFigure: false
+        figureHeight: 100
+    }
+}
+)";
+    ASSERT_TRUE(scene.loadData(cellScene, QUrl{QStringLiteral("qrc:/korvane-scene/BottomCellScene.qml")}))
+        << scene.errors().toStdString();
+    ASSERT_TRUE(scene.show());
+    QQuickItem* cell = findItem(scene.rootItem(), QStringLiteral("characterCell-mira"));
+    ASSERT_NE(cell, nullptr);
+    auto* tip = cell->findChild<QObject*>(QStringLiteral("descriptionTip"));
+    ASSERT_NE(tip, nullptr);
+    tip->setProperty("delay", 0);
+    const QPoint pointer{100, 290};
+    QTest::mouseMove(scene.window(), pointer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }));
+    const QRectF box = sceneRect(tip->property("contentItem").value<QQuickItem*>()->parentItem());
+    EXPECT_LE(box.bottom(), pointer.y() - 2);
+    EXPECT_GE(box.bottom(), pointer.y() - 20);
+    EXPECT_LE(box.left(), pointer.x() + 2);
+    EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(box));
 }
