@@ -10,8 +10,11 @@ Rectangle {
     property bool reduceMotion: ClubMotion.reduceMotion
 
     readonly property color gold: ClubPalette.clubGold
+    readonly property real sidePadding: compact ? 12 : 18
+    readonly property real widest: compact ? 270 : 470
 
-    width: Math.min(compact ? 270 : 470, row.implicitWidth + 2 * (compact ? 12 : 18))
+    objectName: "playerHeader"
+    width: Math.min(widest, row.implicitWidth + 2 * sidePadding)
     height: row.implicitHeight + 2 * (compact ? 6 : 8)
     radius: 12
     color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.97)
@@ -20,12 +23,17 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: (player.name || "") + ", " + (player.stack || "")
 
+    // A long name gives way to the marker, the stack and the last action, which keep their widths.
     Row {
         id: row
         anchors.centerIn: parent
         spacing: header.compact ? 8 : 13
+        readonly property real besideName: (trophy.visible ? trophy.width + spacing : 0)
+                                           + (dot.visible ? dot.width + spacing : 0) + spacing
+                                           + stack.implicitWidth + (lastAction.visible ? spacing + lastAction.implicitWidth : 0)
         // Marker: 1 trophy, 2 the turn's dot.
         ClubSymbol {
+            id: trophy
             visible: header.player.marker === 1
             name: "trophy.fill"
             color: header.gold
@@ -34,6 +42,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Rectangle {
+            id: dot
             visible: header.player.marker === 2
             width: 7
             height: 7
@@ -42,6 +51,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            objectName: "playerName"
+            width: Math.min(implicitWidth, header.widest - 2 * header.sidePadding - row.besideName)
             text: header.player.name || ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -52,6 +63,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         CountingDigits {
+            id: stack
             objectName: "playerStack"
             text: header.player.stack || ""
             color: header.gold
@@ -62,6 +74,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            id: lastAction
             visible: !header.compact && text !== ""
             text: header.player.lastAction || ""
             color: ClubPalette.clubIvory

@@ -378,6 +378,43 @@ TEST_F(PokerTableViewRender, ShortButtonLabelsShrinkOntoOneLineBeforeTheyWrap) {
     }
 }
 
+// The longest name the lobby allows fits the player's panel only by being cut short; the stack stays whole,
+// and a short name beside the turn's marker is never cut.
+TEST_F(PokerTableViewRender, ALongPlayerNameGivesWayInsideTheHeader) {
+    struct Case {
+        QSize size;
+        std::string name;
+        bool cut;
+    };
+    for (const Case& sample : {Case{{1488, 990}, "Александра Константинова", true},
+                               Case{{640, 480}, "Александра Константинова", true},
+                               Case{{1488, 990}, "Игрок", false}, Case{{640, 480}, "Игрок", false}}) {
+        auto table = makeTable(PlayMode::practice, "mira", sample.name);
+        auto scene = drawTable(*table, sample.size);
+        untilPlayerOrEnd(*table);
+        ASSERT_EQ(table->hand().actor, 0);
+        keep(*scene, QStringLiteral("player-%1-name-%2x%3")
+                         .arg(sample.cut ? "long" : "short")
+                         .arg(sample.size.width())
+                         .arg(sample.size.height()));
+        QQuickItem* header = child(*scene, "playerHeader");
+        QQuickItem* name = child(*scene, "playerName");
+        QQuickItem* stack = child(*scene, "playerStack");
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(stack, nullptr);
+        const QRectF panel = header->mapRectToScene(header->boundingRect());
+        EXPECT_LE(panel.width(), sample.size.height() < 505 ? 270 : 470) << sample.size.width();
+        for (QQuickItem* item : {name, stack}) {
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            EXPECT_GE(box.left(), panel.left()) << sample.size.width();
+            EXPECT_LE(box.right(), panel.right()) << sample.size.width();
+        }
+        EXPECT_EQ(name->property("truncated").toBool(), sample.cut) << sample.size.width() << sample.name;
+        EXPECT_GE(stack->width(), stack->implicitWidth()) << sample.size.width();
+    }
+}
+
 TEST_F(PokerTableViewRender, GuestsSitAtTheFarSideAndReactOnTheirSeats) {
     // The guests wait on the table's virtual time too.
     Scheduler::setShared(&scheduler);
