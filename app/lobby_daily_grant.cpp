@@ -1,6 +1,6 @@
 #include "lobby_daily_grant.h"
 
-#include <limits>
+#include "saturating_arithmetic.h"
 
 std::optional<LobbyDailyGrant> LobbyDailyGrant::due(const QString& lastLoginDay, std::int64_t balance,
                                                     const QString& today) {
@@ -9,7 +9,7 @@ std::optional<LobbyDailyGrant> LobbyDailyGrant::due(const QString& lastLoginDay,
     }
     LobbyDailyGrant grant;
     grant.amount = lastLoginDay.isEmpty() ? firstAmount : laterAmount;
-    grant.balance = addSaturating(balance, grant.amount);
+    grant.balance = saturatingAdd(balance, grant.amount);
     grant.day = today;
     return grant;
 }
@@ -19,12 +19,4 @@ QString LobbyDailyGrant::dayText(QDate date) {
         return QStringLiteral("0-0-0");
     }
     return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
-}
-
-std::int64_t LobbyDailyGrant::addSaturating(std::int64_t balance, std::int64_t amount) {
-    constexpr auto largest = std::numeric_limits<std::int64_t>::max();
-    if (amount > 0 && balance > largest - amount) {
-        return largest;
-    }
-    return balance + amount;
 }

@@ -23,7 +23,5 @@ struct LobbyDailyGrant {
     // 7 March 2025 gives "2025-3-7".
     static QString dayText(QDate date);
 
-    static std::int64_t addSaturating(std::int64_t balance, std::int64_t amount);
-
     friend bool operator==(const LobbyDailyGrant&, const LobbyDailyGrant&) = default;
 };
