@@ -3,9 +3,9 @@
 
 #include "club_member.h"
 #include "club_text.h"
+#include "json_variant.h"
 #include "text_prefix.h"
 
-#include <QJsonDocument>
 #include <QVariant>
 #include <algorithm>
 #include <string>
@@ -17,13 +17,6 @@ constexpr std::size_t mixedTableComputerSeats = 2;
 
 QString characterName(const ClubMember& member) {
     return clubText(QString::fromStdString(member.nameResource));
-}
-
-QVariant variantOf(const JsonValue& json) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString("[" + jsonText(json) + "]"))
-        .toVariant()
-        .toList()
-        .value(0);
 }
 
 } // namespace
@@ -334,13 +327,13 @@ void PokerOnlineMatch::setTurnDeadline(std::optional<QDateTime> value) {
 }
 
 QVariantMap PokerOnlineMatch::snapshotValue() const {
-    return snapshot_ ? variantOf(toJson(*snapshot_)).toMap() : QVariantMap();
+    return snapshot_ ? jsonVariant(toJson(*snapshot_)).toMap() : QVariantMap();
 }
 
 QVariantList PokerOnlineMatch::membersValue() const {
     QVariantList list;
     for (const Seat& seat : members_) {
-        list.append(variantOf(toJson(seat)));
+        list.append(jsonVariant(toJson(seat)));
     }
     return list;
 }

@@ -1,21 +1,14 @@
 // What QML reads of the table: the state in forms it can bind to.
 #include "beginner_poker_help.h"
+#include "json_variant.h"
 #include "table_view.h"
 
-#include <QJsonDocument>
 #include <QVariant>
 
 namespace {
 
-QVariant variantOf(const JsonValue& json) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString("[" + json.dump() + "]"))
-        .toVariant()
-        .toList()
-        .value(0);
-}
-
 QVariantMap mapOf(const JsonValue& json) {
-    return variantOf(json).toMap();
+    return jsonVariant(json).toMap();
 }
 
 QVariantList integers(const std::vector<std::int64_t>& values) {
@@ -171,7 +164,7 @@ QVariantMap TableView::adviceMap() const {
     map.insert(QStringLiteral("title"), advice.title);
     map.insert(QStringLiteral("detail"), advice.detail);
     if (advice.action) {
-        map.insert(QStringLiteral("action"), variantOf(toJson(*advice.action)));
+        map.insert(QStringLiteral("action"), jsonVariant(toJson(*advice.action)));
     }
     return map;
 }
