@@ -87,3 +87,11 @@ QVariantMap PokerDeck::cardValue(const PokerCard& card) {
     return {{QStringLiteral("rank"), static_cast<int>(card.rank)},
             {QStringLiteral("suit"), QString::fromUtf8(rawValue(card.suit))}};
 }
+
+QVariantList PokerDeck::cardValues(const std::vector<PokerCard>& cards) {
+    QVariantList list;
+    for (const PokerCard& card : cards) {
+        list.append(cardValue(card));
+    }
+    return list;
+}

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 // The deck looks for QML: the chosen face and back from app storage (an unknown stored text reads as
 // the default), every style's values, and the texts of a card. Cards reach QML as {rank, suit}, the
@@ -41,8 +42,9 @@ public:
     Q_INVOKABLE QString suitGlyph(const QString& suit) const;
     Q_INVOKABLE QString rankSymbol(int rank) const;
 
-    // A card as QML takes it.
+    // A card as QML takes it: its rank as a number and its suit's raw value.
     static QVariantMap cardValue(const PokerCard& card);
+    static QVariantList cardValues(const std::vector<PokerCard>& cards);
 
 signals:
     void deckFaceChanged();

@@ -4,6 +4,7 @@
 #include "club_text.h"
 #include "online_pot_line.h"
 #include "online_seat_card.h"
+#include "poker_deck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +13,6 @@ namespace {
 
 constexpr double seatColumnWidth = 132;
 constexpr double seatColumnSpacing = 6;
-
-QVariantList cardList(const std::vector<PokerCard>& cards) {
-    QVariantList list;
-    for (const PokerCard& card : cards) {
-        list.append(QVariantMap{{QStringLiteral("rank"), static_cast<int>(card.rank)},
-                                {QStringLiteral("suit"), QString::fromUtf8(rawValue(card.suit))}});
-    }
-    return list;
-}
 
 QVariantMap buttonValue(const BottomPanelModel::Button& button) {
     return {{QStringLiteral("label"), button.label},
@@ -243,7 +235,7 @@ QString OnlineTableViewModel::blindsText() const {
 
 QVariantList OnlineTableViewModel::board() const {
     const auto* snapshot = shownSnapshot();
-    return snapshot == nullptr ? QVariantList{} : cardList(snapshot->hand.board);
+    return snapshot == nullptr ? QVariantList{} : PokerDeck::cardValues(snapshot->hand.board);
 }
 
 bool OnlineTableViewModel::hasLocalSeat() const {
@@ -259,7 +251,7 @@ QVariantList OnlineTableViewModel::ownCards() const {
     if (!local || *local < 0 || static_cast<std::size_t>(*local) >= snapshot->hand.seats.size()) {
         return {};
     }
-    return cardList(snapshot->hand.seats[static_cast<std::size_t>(*local)].holeCards);
+    return PokerDeck::cardValues(snapshot->hand.seats[static_cast<std::size_t>(*local)].holeCards);
 }
 
 std::vector<QString> OnlineTableViewModel::snapshotSeatNames() const {

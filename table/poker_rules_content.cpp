@@ -1,6 +1,7 @@
 #include "poker_rules_content.h"
 
 #include "club_text.h"
+#include "poker_deck.h"
 
 #include <QVariantMap>
 
@@ -60,14 +61,9 @@ const std::vector<PokerRulesExample>& pokerRulesExamples() {
 QVariantList PokerRulesContent::examples() const {
     QVariantList list;
     for (const PokerRulesExample& example : pokerRulesExamples()) {
-        QVariantList cards;
-        for (const PokerCard& card : example.cards) {
-            cards.append(QVariantMap{{QStringLiteral("rank"), static_cast<int>(card.rank)},
-                                     {QStringLiteral("suit"), QString::fromUtf8(rawValue(card.suit))}});
-        }
         list.append(QVariantMap{{QStringLiteral("title"), clubText(example.title)},
                                 {QStringLiteral("detail"), clubText(example.detail)},
-                                {QStringLiteral("cards"), cards}});
+                                {QStringLiteral("cards"), PokerDeck::cardValues(example.cards)}});
     }
     return list;
 }

@@ -9,6 +9,7 @@
 #include "hand_review_model.h"
 #include "match_summary_model.h"
 #include "peek_hands_model.h"
+#include "poker_deck.h"
 #include "seat_plate_model.h"
 #include "table_title_line.h"
 #include "table_view.h"
@@ -45,15 +46,6 @@ QString reactionName(const std::map<int, ClubReaction>& reactions, int seat) {
     const auto found = reactions.find(seat);
     return found == reactions.end() ? QString::fromUtf8(rawValue(ClubReaction::calm))
                                     : QString::fromUtf8(rawValue(found->second));
-}
-
-QVariantList plainCards(const std::vector<PokerCard>& cards) {
-    QVariantList list;
-    for (const PokerCard& card : cards) {
-        list.append(QVariantMap{{QStringLiteral("rank"), static_cast<int>(card.rank)},
-                                {QStringLiteral("suit"), QString::fromUtf8(rawValue(card.suit))}});
-    }
-    return list;
 }
 
 } // namespace
@@ -99,9 +91,9 @@ QVariantMap PokerTableFace::cardValue(const PokerCard& card) const {
                                                          table_->highlightAdvice());
         emphasized = winning.contains(card);
     }
-    return {{QStringLiteral("rank"), static_cast<int>(card.rank)},
-            {QStringLiteral("suit"), QString::fromUtf8(rawValue(card.suit))},
-            {QStringLiteral("emphasized"), emphasized}};
+    QVariantMap value = PokerDeck::cardValue(card);
+    value.insert(QStringLiteral("emphasized"), emphasized);
+    return value;
 }
 
 QVariantList PokerTableFace::cardList(const std::vector<PokerCard>& cards) const {
@@ -437,8 +429,9 @@ QVariantMap PokerTableFace::overlay() const {
     const auto payout = hand.payouts.find(0);
     const bool wonShowdown = complete && hand.showdown && payout != hand.payouts.end() && payout->second > 0;
     result.insert(QStringLiteral("handLabel"), BeginnerPokerHelp::handLabel(hand, 0));
-    result.insert(QStringLiteral("cards"), best ? plainCards({best->second.begin(), best->second.end()})
-                                                : plainCards(player.holeCards));
+    result.insert(QStringLiteral("cards"),
+                  best ? PokerDeck::cardValues({best->second.begin(), best->second.end()})
+                       : PokerDeck::cardValues(player.holeCards));
     result.insert(QStringLiteral("cardsName"), best ? clubText(QStringLiteral("Ваша лучшая пятёрка"))
                                                     : clubText(QStringLiteral("Карманные карты")));
     result.insert(QStringLiteral("showAdvice"), !complete);
@@ -493,7 +486,7 @@ QVariantMap PokerTableFace::summary(qint64 selectedHand) const {
     QVariantList streets;
     for (const auto& group : HandReviewModel::streetGroups(hand)) {
         streets.append(QVariantMap{{QStringLiteral("text"), group.text},
-                                   {QStringLiteral("cards"), plainCards(group.cards)}});
+                                   {QStringLiteral("cards"), PokerDeck::cardValues(group.cards)}});
     }
     QVariantList pots;
     for (const auto& block : HandReviewModel::pots(hand)) {
@@ -502,11 +495,11 @@ QVariantMap PokerTableFace::summary(qint64 selectedHand) const {
     }
     QVariantList shown;
     for (const auto& seat : HandReviewModel::showdown(hand)) {
-        shown.append(
-            QVariantMap{{QStringLiteral("name"), seat.name},
-                        {QStringLiteral("cards"), plainCards(seat.holeCards)},
-                        {QStringLiteral("rank"), seat.best ? seat.best->text : QString()},
-                        {QStringLiteral("best"), seat.best ? plainCards(seat.best->cards) : QVariantList()}});
+        shown.append(QVariantMap{
+            {QStringLiteral("name"), seat.name},
+            {QStringLiteral("cards"), PokerDeck::cardValues(seat.holeCards)},
+            {QStringLiteral("rank"), seat.best ? seat.best->text : QString()},
+            {QStringLiteral("best"), seat.best ? PokerDeck::cardValues(seat.best->cards) : QVariantList()}});
     }
     const auto best = HandReviewModel::playerBest(hand);
     return {
@@ -526,9 +519,9 @@ QVariantMap PokerTableFace::summary(qint64 selectedHand) const {
         {QStringLiteral("outcome"), HandReviewModel::outcome(hand)},
         {QStringLiteral("reviewStack"), HandReviewModel::stackLine(review)},
         {QStringLiteral("holeCards"),
-         hand.seats.empty() ? QVariantList() : plainCards(hand.seats.front().holeCards)},
+         hand.seats.empty() ? QVariantList() : PokerDeck::cardValues(hand.seats.front().holeCards)},
         {QStringLiteral("bestText"), best ? best->text : QString()},
-        {QStringLiteral("bestCards"), best ? plainCards(best->cards) : QVariantList()},
+        {QStringLiteral("bestCards"), best ? PokerDeck::cardValues(best->cards) : QVariantList()},
         {QStringLiteral("emptyBoard"), HandReviewModel::emptyBoardText(hand).value_or(QString())},
         {QStringLiteral("streets"), streets},
         {QStringLiteral("boardCombination"), HandReviewModel::boardCombination(hand).value_or(QString())},
