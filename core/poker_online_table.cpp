@@ -61,6 +61,10 @@ std::int64_t PokerOnlineTable::id() const {
     return sum;
 }
 
+std::int64_t PokerOnlineTable::baseSmallBlind() const {
+    return startingStack < 50 ? 1 : startingStack / 50;
+}
+
 const std::vector<PokerOnlineTable>& PokerOnlineTable::all() {
     static const std::vector<PokerOnlineTable> tables = [] {
         constexpr std::array<std::int64_t, 4> startingStacks{50, 100, 1000, 5000};

@@ -41,6 +41,9 @@ struct PokerOnlineTable {
     std::int64_t startingStack = 0;
 
     std::int64_t id() const;
+    // The small blind its hands start at, offline and online: 1 below a starting stack of 50, otherwise a
+    // fiftieth of the stack; the big blind is twice that.
+    std::int64_t baseSmallBlind() const;
 
     // The 24 tables in catalogue order, built once on first use.
     static const std::vector<PokerOnlineTable>& all();

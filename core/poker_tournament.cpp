@@ -64,6 +64,14 @@ std::vector<PokerTournamentResult::Standing> standingsOf(const std::vector<Playe
 
 } // namespace
 
+std::int64_t PokerTournament::smallBlind(std::int64_t baseSmallBlind, std::int64_t handNumber) {
+    constexpr std::int64_t handsPerLevel = 4;
+    constexpr std::int64_t highestDoubling = 7;
+    const std::int64_t doublings =
+        std::clamp<std::int64_t>((handNumber - 1) / handsPerLevel, 0, highestDoubling);
+    return baseSmallBlind << doublings;
+}
+
 std::optional<PokerTournamentResult>
 PokerTournament::recordHand(const PokerHand& hand, std::int64_t handNumber, const CurrentTime& now) {
     if (!accepts(*this, hand, handNumber)) {

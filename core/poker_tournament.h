@@ -43,6 +43,10 @@ struct PokerTournament {
     // next one, has another number of seats, or comes after the end is refused: none, nothing changed.
     std::optional<PokerTournamentResult> recordHand(const PokerHand& hand, std::int64_t handNumber,
                                                     const CurrentTime& now = std::chrono::system_clock::now);
+
+    // The small blind of a tournament's hand (numbered from 1), offline and online: the base doubles every
+    // four hands and stops at 128 times the base.
+    static std::int64_t smallBlind(std::int64_t baseSmallBlind, std::int64_t handNumber);
 };
 
 JsonValue toJson(const PokerTournament::Player& player);

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t baseBlindDivisor = 50;
-constexpr std::int64_t baseBlindBelowStack = 50;
-constexpr std::int64_t roundsPerBlindLevel = 4;
-constexpr std::int64_t highestBlindDoubling = 7;
-
 Scheduler::Duration durationOf(double seconds) {
     return std::chrono::round<Scheduler::Duration>(std::chrono::duration<double>(seconds));
 }
@@ -20,14 +15,10 @@ Scheduler::Duration durationOf(double seconds) {
 } // namespace
 
 std::int64_t PokerOnlineMatch::smallBlind(const PokerOnlineTable& table, std::int64_t round) {
-    const std::int64_t base =
-        table.startingStack < baseBlindBelowStack ? 1 : table.startingStack / baseBlindDivisor;
     if (table.kind != PokerOnlineTableKind::tournament) {
-        return base;
+        return table.baseSmallBlind();
     }
-    const std::int64_t doublings =
-        std::clamp<std::int64_t>((round - 1) / roundsPerBlindLevel, 0, highestBlindDoubling);
-    return base << doublings;
+    return PokerTournament::smallBlind(table.baseSmallBlind(), round);
 }
 
 PokerHand PokerOnlineMatch::redacted(const PokerHand& hand, int viewerSeat) {

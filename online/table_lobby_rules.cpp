@@ -64,7 +64,7 @@ std::vector<std::int64_t> TableLobbyRules::refreshKey(bool multiplayerAllowed,
 }
 
 std::int64_t TableLobbyRules::smallBlind(const PokerOnlineTable& table) {
-    return table.startingStack < 50 ? 1 : table.startingStack / 50;
+    return table.baseSmallBlind();
 }
 
 bool TableLobbyRules::joinByNumberEnabled(const std::optional<PokerOnlineTable>& typed,

@@ -1,6 +1,6 @@
 #include "table_blind_schedule.h"
 
-#include <algorithm>
+#include "poker_tournament.h"
 
 std::int64_t TableBlindSchedule::startingStack(const std::optional<PokerOnlineTable>& table) {
     return table ? table->startingStack : plainStartingStack;
@@ -10,7 +10,7 @@ std::int64_t TableBlindSchedule::baseSmallBlind(const std::optional<PokerOnlineT
     if (!table) {
         return plainSmallBlind;
     }
-    return table->startingStack < 50 ? 1 : table->startingStack / 50;
+    return table->baseSmallBlind();
 }
 
 std::int64_t TableBlindSchedule::smallBlind(std::int64_t baseSmallBlind, bool tournament,
@@ -18,8 +18,7 @@ std::int64_t TableBlindSchedule::smallBlind(std::int64_t baseSmallBlind, bool to
     if (!tournament) {
         return baseSmallBlind;
     }
-    const std::int64_t doublings = std::clamp<std::int64_t>((handNumber - 1) / 4, 0, maximumDoublings);
-    return baseSmallBlind << doublings;
+    return PokerTournament::smallBlind(baseSmallBlind, handNumber);
 }
 
 int TableBlindSchedule::nextDealer(int dealer, int seatCount) {

@@ -10,8 +10,6 @@
 struct TableBlindSchedule {
     static constexpr std::int64_t plainStartingStack = 500;
     static constexpr std::int64_t plainSmallBlind = 10;
-    // The schedule stops doubling at 2^7 times the base.
-    static constexpr std::int64_t maximumDoublings = 7;
 
     // Absent table: a plain table.
     static std::int64_t startingStack(const std::optional<PokerOnlineTable>& table);
