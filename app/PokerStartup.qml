@@ -1,6 +1,7 @@
 import QtQuick
 import Korvane.Online
 import Korvane.App
+import Korvane.Club
 
 // The root view: the lobby from the first frame, the launch splash over it until the splash task
 // hides it. While the splash shows, the lobby takes no input and is hidden from accessibility.

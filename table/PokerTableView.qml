@@ -24,13 +24,14 @@ Item {
         tablePicture: tablePicture.available
     }
 
-    Item {
+    // Under an overlay the felt takes no clicks and leaves the accessibility tree.
+    CoverableLayer {
         id: felt
         objectName: "felt"
         anchors.fill: parent
         clip: true
         enabled: !view.overlayShown
-        Accessible.ignored: view.overlayShown
+        covered: view.overlayShown
 
         Rectangle { anchors.fill: parent; color: ClubPalette.clubInk }
 
