@@ -7,7 +7,6 @@
 #include "reduce_motion.h"
 #include "text_prefix.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -18,7 +17,7 @@ int rosterCount() {
 }
 
 QString memberText(const std::string& resource) {
-    return QCoreApplication::translate("ClubMember", resource.c_str());
+    return clubText(QString::fromStdString(resource));
 }
 
 std::optional<int> rosterIndex(const QString& id) {

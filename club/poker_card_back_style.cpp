@@ -1,6 +1,6 @@
 #include "poker_card_back_style.h"
 
-#include <QCoreApplication>
+#include "club_text.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::optional<PokerCardBackStyle> fromRawValue<PokerCardBackStyle>(std::string_v
 }
 
 QString title(PokerCardBackStyle style) {
-    return QCoreApplication::translate("PokerCardBackStyle", entry(style).title);
+    return clubText(QString::fromUtf8(entry(style).title));
 }
 
 char32_t emblemGlyph(PokerCardBackStyle style) {

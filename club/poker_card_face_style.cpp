@@ -1,8 +1,7 @@
 #include "poker_card_face_style.h"
 
 #include "club_palette.h"
-
-#include <QCoreApplication>
+#include "club_text.h"
 
 std::string_view rawValue(PokerCardFaceStyle style) {
     switch (style) {
@@ -31,13 +30,13 @@ std::optional<PokerCardFaceStyle> fromRawValue<PokerCardFaceStyle>(std::string_v
 QString title(PokerCardFaceStyle style) {
     switch (style) {
     case PokerCardFaceStyle::classic:
-        return QCoreApplication::translate("PokerCardFaceStyle", "Классика");
+        return clubText(QStringLiteral("Классика"));
     case PokerCardFaceStyle::porcelain:
-        return QCoreApplication::translate("PokerCardFaceStyle", "Фарфор");
+        return clubText(QStringLiteral("Фарфор"));
     case PokerCardFaceStyle::emerald:
-        return QCoreApplication::translate("PokerCardFaceStyle", "Изумруд");
+        return clubText(QStringLiteral("Изумруд"));
     case PokerCardFaceStyle::midnight:
-        return QCoreApplication::translate("PokerCardFaceStyle", "Полночь");
+        return clubText(QStringLiteral("Полночь"));
     }
     return {};
 }

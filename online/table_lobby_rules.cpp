@@ -3,7 +3,6 @@
 #include "club_text.h"
 #include "poker_tournament_lobby.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
@@ -135,7 +134,7 @@ QString TableLobbyRules::botNames(const QString& avatar, const PokerOnlineTable&
     const auto avatarID = avatar.isEmpty() ? std::nullopt : std::optional<std::string>{avatar.toStdString()};
     QStringList names;
     for (const ClubMember& member : PokerTournamentLobby::botOpponents(avatarID, table)) {
-        names.append(QCoreApplication::translate("ClubMember", member.nameResource.c_str()));
+        names.append(clubText(QString::fromStdString(member.nameResource)));
     }
     return QLocale().createSeparatedList(names);
 }

@@ -130,6 +130,6 @@ QString ObservableTournamentHistory::displayName(const QString& id, const QStrin
     if (!character) {
         return name;
     }
-    // A character's name is a key of the string table.
-    return QCoreApplication::translate("ClubMember", character->nameResource.c_str());
+    // A character's name is a key of the string table, under its one context (the one clubText reads).
+    return QCoreApplication::translate("Korvane", character->nameResource.c_str());
 }

@@ -11,13 +11,12 @@
 #include "table_opponent_choice.h"
 #include "wall_clock.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
 QString memberName(const ClubMember& member) {
-    return QCoreApplication::translate("ClubMember", member.nameResource.c_str());
+    return clubText(QString::fromStdString(member.nameResource));
 }
 
 std::vector<std::int64_t> seatStacks(const PokerHand& hand) {

@@ -1,0 +1,105 @@
+#include "application_state.h"
+#include "character_picker_model.h"
+#include "club_member.h"
+#include "club_text.h"
+#include "data_folder.h"
+#include "manual_scheduler.h"
+#include "observable_tournament_history.h"
+#include "poker_card_back_style.h"
+#include "poker_card_face_style.h"
+#include "poker_tournament_lobby.h"
+#include "random_source.h"
+#include "recording_live_broadcast.h"
+#include "reduce_motion.h"
+#include "table_lobby_rules.h"
+#include "table_view.h"
+#include "temporary_app_storage.h"
+#include "temporary_data_folder.h"
+#include "wall_clock.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every key of the string table with the key in brackets, so a text that is looked up anywhere
+// else comes back unmarked.
+class MarkingTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        if (QLatin1StringView(context) != QLatin1StringView("Korvane")) {
+            return {};
+        }
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class StringTable : public ::testing::Test {
+protected:
+    StringTable() {
+        installClubTranslations();
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~StringTable() override { QCoreApplication::removeTranslator(&translator); }
+
+    static QString marked(const std::string& key) {
+        return QStringLiteral("[") + QString::fromStdString(key) + QStringLiteral("]");
+    }
+
+    MarkingTranslator translator;
+    TemporaryAppStorage storage;
+    TemporaryDataFolder data;
+};
+
+} // namespace
+
+TEST_F(StringTable, CharacterNamesAreLookedUpInTheOneTable) {
+    const ClubMember mira = *ClubMember::withID("mira");
+
+    EXPECT_EQ(
+        ObservableTournamentHistory::displayName(QStringLiteral("bot:mira"), QStringLiteral("Stored"), true),
+        marked(mira.nameResource));
+
+    CharacterPickerModel picker;
+    picker.setPickerWidth(1200);
+    picker.setPickerHeight(600);
+    ASSERT_FALSE(picker.cells().empty());
+    const auto& first = picker.cells().front();
+    const ClubMember& firstMember = ClubMember::roster().front();
+    EXPECT_EQ(first.name, marked(firstMember.nameResource));
+    EXPECT_EQ(first.description, marked(firstMember.descriptionResource));
+
+    const PokerOnlineTable botsTable = *PokerOnlineTable::withNumber(100);
+    const auto opponents = PokerTournamentLobby::botOpponents(std::nullopt, botsTable);
+    ASSERT_FALSE(opponents.empty());
+    EXPECT_TRUE(
+        TableLobbyRules::botNames(QString(), botsTable).contains(marked(opponents.front().nameResource)));
+
+    ManualScheduler scheduler;
+    ObservableTournamentHistory history;
+    RecordingLiveBroadcast broadcast;
+    ReduceMotion reduceMotion;
+    ApplicationState applicationState;
+    TableView::Environment environment = TableView::Environment::shared();
+    environment.scheduler = &scheduler;
+    environment.savedGameFile = DataFolder::filesystemPath(QStringLiteral("current-game.json"));
+    environment.tournamentHistory = &history;
+    environment.recordRankedResult = [](const PokerRankedPlay::Result&) {};
+    environment.liveBroadcast = &broadcast;
+    environment.reduceMotion = &reduceMotion;
+    environment.applicationState = &applicationState;
+    TableView::Inputs inputs;
+    inputs.mode = PlayMode::practice;
+    inputs.avatar = mira;
+    const TableView table(std::move(inputs), environment);
+    ASSERT_GE(table.seatNames().size(), 2U);
+    EXPECT_EQ(QString::fromStdString(table.seatNames().front()), marked(mira.nameResource));
+    EXPECT_EQ(QString::fromStdString(table.seatNames()[1]), marked(table.opponents().front().nameResource));
+}
+
+TEST_F(StringTable, DeckLookTitlesAreLookedUpInTheOneTable) {
+    EXPECT_EQ(title(PokerCardFaceStyle::classic), QStringLiteral("[Классика]"));
+    EXPECT_TRUE(title(PokerCardBackStyle::burgundy).startsWith(QLatin1Char('[')));
+}
