@@ -130,6 +130,11 @@ TableView::~TableView() {
 void TableView::setUp(const QString& mode, const QString& avatarID, const QString& playerName,
                       int tableNumber, bool resumeSavedGame) {
     Transaction change(*this);
+    // Without one the player has no id in tournaments and finished tournaments would be lost.
+    if (!environment.tournamentHistory) {
+        ownHistory = std::make_unique<ObservableTournamentHistory>();
+        environment.tournamentHistory = ownHistory.get();
+    }
     Inputs inputs;
     inputs.mode = playModeNamed(mode);
     inputs.avatar = ClubMember::withID(avatarID.toStdString());

@@ -1,3 +1,4 @@
+#include "app_storage.h"
 #include "application_state.h"
 #include "qml_scene.h"
 #include "shared_manual_scheduler.h"
@@ -49,6 +50,20 @@ TEST(PokerTable, QmlBuildsATableThatTheLobbySetsUpAndShows) {
     object->setProperty("showRules", true);
     EXPECT_TRUE(object->property("isOverlayShown").toBool());
     EXPECT_TRUE(PokerSavedGame::load(PokerSavedGame::fileURL()));
+}
+
+TEST(PokerTable, QmlTournamentTableWithoutAHistoryGivenKeepsOneOfItsOwn) {
+    TemporaryAppStorage storage;
+    TemporaryDataFolder data;
+    SharedManualScheduler scheduler;
+    ApplicationState::shared().setOverride(ApplicationState::Phase::active);
+    TableView table;
+    table.setUp(QStringLiteral("tournament"), QString(), QString(), 0, false);
+    table.show();
+    ASSERT_TRUE(table.tournament());
+    const std::string playerID = table.tournament()->players.front().id;
+    EXPECT_FALSE(playerID.empty());
+    EXPECT_EQ(QString::fromStdString(playerID), AppStorage::shared().profileID());
 }
 
 } // namespace
