@@ -11,9 +11,8 @@
 namespace {
 
 QString participantName(const std::string& id, const std::string& name, bool isComputer) {
-    const std::optional<ClubMember> character = tournamentDisplayCharacter(id, isComputer);
-    return character ? clubText(QString::fromStdString(character->nameResource))
-                     : QString::fromStdString(name);
+    return ObservableTournamentHistory::displayName(QString::fromStdString(id), QString::fromStdString(name),
+                                                    isComputer);
 }
 
 QDateTime localTime(SystemTime time) {

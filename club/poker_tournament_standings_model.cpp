@@ -6,9 +6,10 @@
 #include <QVariantMap>
 
 QString standingDisplayName(const PokerTournamentResult::Standing& standing) {
-    const std::string shown = tournamentDisplayName(standing.id, standing.name, standing.isComputer);
-    // A character's name comes back as its string-table key; a stored name is shown as it is.
-    return shown == standing.name ? QString::fromStdString(shown) : clubText(QString::fromStdString(shown));
+    // A character's name is its string-table key; a stored name is shown as it is.
+    const std::optional<ClubMember> character = tournamentDisplayCharacter(standing.id, standing.isComputer);
+    return character ? clubText(QString::fromStdString(character->nameResource))
+                     : QString::fromStdString(standing.name);
 }
 
 std::optional<PokerTournamentStandingsHeader> standingsHeader(const PokerTournamentResult& result,

@@ -8,6 +8,7 @@
 #include "poker_card_back_style.h"
 #include "poker_card_face_style.h"
 #include "poker_tournament_lobby.h"
+#include "poker_tournament_standings_model.h"
 #include "random_source.h"
 #include "recording_live_broadcast.h"
 #include "reduce_motion.h"
@@ -61,6 +62,16 @@ TEST_F(StringTable, CharacterNamesAreLookedUpInTheOneTable) {
     EXPECT_EQ(
         ObservableTournamentHistory::displayName(QStringLiteral("bot:mira"), QStringLiteral("Stored"), true),
         marked(mira.nameResource));
+
+    // A computer's stored name is the name it had at the table, which may be the key itself.
+    const PokerTournamentResult::Standing standing{.id = "bot:mira",
+                                                   .name = mira.nameResource,
+                                                   .isComputer = true,
+                                                   .place = 1,
+                                                   .stack = 2500,
+                                                   .chipsWon = 2000,
+                                                   .chipsLost = 0};
+    EXPECT_EQ(standingDisplayName(standing), marked(mira.nameResource));
 
     CharacterPickerModel picker;
     picker.setPickerWidth(1200);
