@@ -219,6 +219,29 @@ TEST_F(TableViewTest, LeavingTheWindowSavesLowersTheCardsAndStopsTheBroadcast) {
     EXPECT_NE(table->hand().actor, 3);
 }
 
+// The match is over for the viewers as soon as the player's last chip is in the middle, but the summary waits
+// for the hand; a tournament ends only with its result.
+TEST_F(TableViewTest, ThePlayersWholeStackInTheMiddleEndsAMatchButNotATournament) {
+    const struct {
+        PlayMode mode;
+        bool matchOver;
+    } cases[] = {{PlayMode::beginner, true}, {PlayMode::practice, true}, {PlayMode::tournament, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(rawValue(row.mode)));
+        const auto table = makeTable(row.mode);
+        table->show();
+        untilThePlayerActs(*this, *table, scheduler);
+        ASSERT_EQ(table->hand().actor, 0);
+        table->allIn();
+        ASSERT_NE(table->hand().street, PokerStreet::complete) << "the blinds have yet to act";
+        EXPECT_EQ(table->isMatchOver(), row.matchOver);
+        EXPECT_FALSE(table->matchOverToken());
+        EXPECT_EQ(broadcast.updates.back().matchOver, row.matchOver);
+        EXPECT_EQ(broadcast.updates.back().tournament, row.mode == PlayMode::tournament);
+        table->hide();
+    }
+}
+
 TEST_F(TableViewTest, AComputerTurnWhoseActorChangedDoesNothing) {
     const auto table = makeTable(PlayMode::practice);
     table->show();
