@@ -75,13 +75,19 @@ ColumnLayout {
             }
         }
 
-        // The panel's winners wrap in a grid; the felt's single winner stands centred under the details.
-        Flow {
+        // The panel's winners fill an adaptive grid: as many columns as fit, sharing the width; the felt's
+        // single winner stands centred under the details.
+        Grid {
+            id: winnerGrid
             visible: resultCard.detailed
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(resultCard.width, resultCard.compact ? 470 : 930)
             Layout.maximumWidth: resultCard.compact ? 470 : 930
-            spacing: 8
+            readonly property real minimumCell: 5 * resultCard.cardWidth + 15
+            readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+            columns: Math.max(1, Math.floor((width + columnSpacing) / (minimumCell + columnSpacing)))
+            columnSpacing: 8
+            rowSpacing: resultCard.compact ? 5 : 12
             Repeater {
                 model: resultCard.detailed ? resultCard.result.lines || [] : []
                 delegate: rankLine
@@ -102,7 +108,7 @@ ColumnLayout {
         Column {
             required property var modelData
             objectName: "rankLine"
-            width: resultCard.detailed ? Math.max(5 * resultCard.cardWidth + 15, implicitWidth) : implicitWidth
+            width: resultCard.detailed ? Math.max(winnerGrid.cell, implicitWidth) : implicitWidth
             spacing: 3
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
