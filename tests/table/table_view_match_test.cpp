@@ -184,6 +184,14 @@ TEST_F(TableMatchTest, TournamentPlaysOnWithoutThePlayerAndRecordsOneResult) {
     }
     EXPECT_EQ(log.summaryWait, TableView::pauseDuration);
     EXPECT_GT(log.savesChecked, 10);
+    // Viewers see a tournament in every hand, also those played after the player dropped out.
+    ASSERT_FALSE(broadcast.updates.empty());
+    for (const RecordingLiveBroadcast::Update& update : broadcast.updates) {
+        EXPECT_TRUE(update.tournament) << "hand " << update.round;
+        EXPECT_EQ(update.tableNumber, 0);
+    }
+    EXPECT_EQ(broadcast.updates.back().round, table->handNumber());
+    EXPECT_TRUE(broadcast.updates.back().matchOver);
 
     // A new match opens a new tournament and forgets the result, which stays in the history.
     const Uuid finished = table->tournament()->id;
