@@ -10,7 +10,7 @@ ColumnLayout {
 
     Text {
         objectName: "legendHeading"
-        text: "Номиналы фишек"
+        text: ClubText.text("Номиналы фишек")
         font.family: ClubFonts.serif
         font.pixelSize: ClubFonts.headline
         font.weight: Font.DemiBold

@@ -104,7 +104,7 @@ ScrollView {
                     x: toggle.width + 8
                     width: parent.width - x
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Показывать имя за столом в эфире"
+                    text: ClubText.text("Показывать имя за столом в эфире")
                     wrapMode: Text.Wrap
                     font.family: ClubFonts.standard
                     font.pixelSize: ClubFonts.body
@@ -114,7 +114,7 @@ ScrollView {
             }
             Text {
                 Layout.fillWidth: true
-                text: "Имя из лобби будет видно зрителям на сайте, пока вы играете."
+                text: ClubText.text("Имя из лобби будет видно зрителям на сайте, пока вы играете.")
                 wrapMode: Text.WordWrap
                 font.family: ClubFonts.standard
                 font.pixelSize: ClubFonts.footnote
@@ -123,7 +123,7 @@ ScrollView {
         }
 
         Text {
-            text: "Лицевая сторона"
+            text: ClubText.text("Лицевая сторона")
             font.family: ClubFonts.serif
             font.pixelSize: ClubFonts.headline
             font.weight: Font.DemiBold
@@ -155,7 +155,7 @@ ScrollView {
         }
 
         Text {
-            text: "Рубашка карт"
+            text: ClubText.text("Рубашка карт")
             font.family: ClubFonts.serif
             font.pixelSize: ClubFonts.headline
             font.weight: Font.DemiBold

@@ -71,7 +71,7 @@ Item {
                     symbol: "xmark"
                     symbolSize: 17
                     implicitWidth: 26 + leftPadding + rightPadding
-                    Accessible.name: "Закрыть"
+                    Accessible.name: ClubText.text("Закрыть")
                     onClicked: panel.close()
                 }
             }

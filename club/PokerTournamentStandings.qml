@@ -111,7 +111,7 @@ Item {
                 objectName: "storageWarning"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: standings.model !== null && standings.model.showsStorageWarning
-                text: "Локальная запись не сохранилась"
+                text: ClubText.text("Локальная запись не сохранилась")
                 font.family: ClubFonts.standard
                 font.pixelSize: ClubFonts.caption
                 font.weight: Font.Medium
@@ -146,7 +146,7 @@ Item {
                         required property int index
                         Layout.fillWidth: index === 1
                         Layout.alignment: index >= 2 ? Qt.AlignRight : Qt.AlignLeft
-                        text: modelData
+                        text: ClubText.text(modelData)
                         font.family: ClubFonts.standard
                         font.pixelSize: standings.compact ? ClubFonts.caption2 : ClubFonts.subheadline
                         color: Qt.rgba(standings.ivory.r, standings.ivory.g, standings.ivory.b, 0.73)
@@ -169,7 +169,7 @@ Item {
                         objectName: column === 1 ? "name-" + row.id : ""
                         // Accessibility reads a standing as one element, held by its name cell.
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: [row.place, row.name, row.isPlayer ? "Вы" : "", row.won, row.lost].join(" ")
+                        Accessible.name: [row.place, row.name, row.isPlayer ? ClubText.text("Вы") : "", row.won, row.lost].join(" ")
                         Accessible.ignored: column !== 1
                         Layout.fillWidth: column === 1
                         Layout.alignment: column >= 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignLeft | Qt.AlignVCenter
@@ -208,7 +208,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             x: cellText.x + cellText.width + 4
                             visible: cell.column === 1 && cell.row.isPlayer
-                            text: "Вы"
+                            text: ClubText.text("Вы")
                             font.family: ClubFonts.standard
                             font.pixelSize: ClubFonts.caption2
                             color: standings.gold

@@ -1,6 +1,7 @@
 #include "poker_chip_denomination.h"
 
-#include <QCoreApplication>
+#include "club_text.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -37,15 +38,15 @@ int chipIndex(PokerChipDenomination denomination) {
 QString title(PokerChipDenomination denomination) {
     switch (denomination) {
     case PokerChipDenomination::ivory:
-        return QCoreApplication::translate("PokerChipDenomination", "Белая");
+        return clubText(QStringLiteral("Белая"));
     case PokerChipDenomination::red:
-        return QCoreApplication::translate("PokerChipDenomination", "Красная");
+        return clubText(QStringLiteral("Красная"));
     case PokerChipDenomination::green:
-        return QCoreApplication::translate("PokerChipDenomination", "Зелёная");
+        return clubText(QStringLiteral("Зелёная"));
     case PokerChipDenomination::black:
-        return QCoreApplication::translate("PokerChipDenomination", "Чёрная");
+        return clubText(QStringLiteral("Чёрная"));
     case PokerChipDenomination::gold:
-        return QCoreApplication::translate("PokerChipDenomination", "Золотая");
+        return clubText(QStringLiteral("Золотая"));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "club_text.h"
 #include "data_folder.h"
 #include "manual_scheduler.h"
+#include "marking_translator.h"
 #include "observable_tournament_history.h"
 #include "poker_card_back_style.h"
 #include "poker_card_face_style.h"
@@ -18,35 +19,16 @@
 #include "temporary_data_folder.h"
 #include "wall_clock.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Answers every key of the string table with the key in brackets, so a text that is looked up anywhere
-// else comes back unmarked.
-class MarkingTranslator final : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        if (QLatin1StringView(context) != QLatin1StringView("Korvane")) {
-            return {};
-        }
-        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
-    }
-    bool isEmpty() const override { return false; }
-};
-
 class StringTable : public ::testing::Test {
 protected:
-    StringTable() {
-        installClubTranslations();
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~StringTable() override { QCoreApplication::removeTranslator(&translator); }
+    StringTable() { installClubTranslations(); }
 
     static QString marked(const std::string& key) {
-        return QStringLiteral("[") + QString::fromStdString(key) + QStringLiteral("]");
+        return MarkingTranslator::marked(QString::fromStdString(key));
     }
 
     MarkingTranslator translator;
