@@ -6,49 +6,9 @@
 #include "temporary_data_folder.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-bool holdsCyrillic(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar character) {
-        return character.unicode() >= 0x0400 && character.unicode() <= 0x04FF;
-    });
-}
-
-// The text with every bracketed piece taken out, the innermost first, as lookups may nest.
-QString withoutLookedUpTexts(QString text) {
-    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    qsizetype before = -1;
-    while (before != text.size()) {
-        before = text.size();
-        text.remove(innermost);
-    }
-    return text;
-}
-
-// Russian texts on screen that did not come from the string table: with a MarkingTranslator
-// installed, every looked-up text stands in brackets. Hidden items are passed over.
-QStringList unmarkedTexts(QQuickItem* item) {
-    QStringList found;
-    if (!item->isVisible()) {
-        return found;
-    }
-    const QString text = item->property("text").toString();
-    if (holdsCyrillic(withoutLookedUpTexts(text))) {
-        found.append(text);
-    }
-    for (QQuickItem* child : item->childItems()) {
-        found.append(unmarkedTexts(child));
-    }
-    return found;
-}
-
-} // namespace
 
 TEST(WindowStringTable, EveryScreenShowsItsRussianTextsThroughTheStringTable) {
     const TemporaryAppStorage storage;
@@ -62,12 +22,12 @@ TEST(WindowStringTable, EveryScreenShowsItsRussianTextsThroughTheStringTable) {
     scheduler.advance(580ms + 230ms);
     auto* lobby = scene.root()->findChild<LobbyController*>();
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(unmarkedTexts(scene.rootItem()).join(" | ").toStdString(), "") << "lobby";
+    EXPECT_EQ(MarkingTranslator::unmarkedTexts(scene.rootItem()).join(" | ").toStdString(), "") << "lobby";
 
     const auto overlay = [&](const char* name, auto open, auto close) {
         open();
         scheduler.advance(1s);
-        EXPECT_EQ(unmarkedTexts(scene.rootItem()).join(" | ").toStdString(), "") << name;
+        EXPECT_EQ(MarkingTranslator::unmarkedTexts(scene.rootItem()).join(" | ").toStdString(), "") << name;
         close();
         scheduler.advance(1s);
     };

@@ -3,44 +3,7 @@
 #include "poker_tournament_standings_model.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
-#include <algorithm>
 #include <gtest/gtest.h>
-
-namespace {
-
-bool holdsCyrillic(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar character) {
-        return character.unicode() >= 0x0400 && character.unicode() <= 0x04FF;
-    });
-}
-
-// The text with every bracketed piece taken out, the innermost first, as lookups may nest.
-QString withoutLookedUpTexts(QString text) {
-    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    qsizetype before = -1;
-    while (before != text.size()) {
-        before = text.size();
-        text.remove(innermost);
-    }
-    return text;
-}
-
-// Russian texts of the scene's text items that did not come from the string table: with a
-// MarkingTranslator installed, every looked-up text stands in brackets.
-QStringList unmarkedTexts(QQuickItem* item) {
-    QStringList found;
-    const QString text = item->property("text").toString();
-    if (holdsCyrillic(withoutLookedUpTexts(text))) {
-        found.append(text);
-    }
-    for (QQuickItem* child : item->childItems()) {
-        found.append(unmarkedTexts(child));
-    }
-    return found;
-}
-
-} // namespace
 
 TEST(ClubStringTable, SharedViewsShowTheirTextsThroughTheStringTable) {
     const MarkingTranslator translator;
@@ -63,6 +26,6 @@ TEST(ClubStringTable, SharedViewsShowTheirTextsThroughTheStringTable) {
         ClubScene scene({900, 700}, QString::fromUtf8(body),
                         {{QStringLiteral("standingsModel"), QVariant::fromValue<QObject*>(&model)}});
         ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
-        EXPECT_EQ(unmarkedTexts(scene.root()), QStringList()) << body;
+        EXPECT_EQ(MarkingTranslator::unmarkedTexts(scene.root()).join(" | ").toStdString(), "") << body;
     }
 }

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
+
+class QQuickItem;
 
 // While it lives, answers every key of the string table with the key in brackets, so a text looked up
 // anywhere else, or not looked up at all, comes back unmarked.
@@ -22,4 +25,8 @@ public:
     bool isEmpty() const override { return false; }
 
     static QString marked(const QString& key) { return QStringLiteral("[") + key + QStringLiteral("]"); }
+
+    // Russian texts shown by the visible text items under item that did not come from the string table,
+    // that is, with Cyrillic letters outside every bracketed (looked-up) piece.
+    static QStringList unmarkedTexts(QQuickItem* item);
 };
