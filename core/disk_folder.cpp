@@ -15,10 +15,12 @@ std::filesystem::file_status statusWithoutFollowing(const std::filesystem::path&
     return std::filesystem::symlink_status(path, ignored);
 }
 
+// Opened without blocking, so a named pipe at the name is refused by the type check instead of waiting
+// for a writer; reads of regular files are unaffected.
 class ReadDescriptor {
 public:
     explicit ReadDescriptor(const std::filesystem::path& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ReadDescriptor(const ReadDescriptor&) = delete;
     ReadDescriptor& operator=(const ReadDescriptor&) = delete;
     ~ReadDescriptor() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +49,14 @@ TEST(DiskFolder, ReadsWholeFilesUpToTheLimit) {
     EXPECT_EQ(folder.read("empty", 0), "");
     EXPECT_FALSE(folder.read("sub", 1000).has_value());
     EXPECT_FALSE(folder.read("missing", 1000).has_value());
+}
+
+// A named pipe under a stored file's name, with nothing writing to it, must not hold up the start.
+TEST(DiskFolder, RefusesANamedPipeWithoutWaitingForAWriter) {
+    TemporaryFolder temporary;
+    const std::filesystem::path pipe = temporary.path() / "current-game.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(DiskFolder(temporary.path()).read("current-game.json", 1000).has_value());
 }
 
 TEST(DiskFolder, ContainsAnythingAtTheNameAndWritesAtomically) {
