@@ -1,4 +1,5 @@
 import QtQuick
+import Korvane.Club
 import Korvane.Online
 import QtQuick.Controls.Basic
 
@@ -17,14 +18,14 @@ ApplicationWindow {
     color: Qt.rgba(0.035, 0.09, 0.065, 1)
 
     palette {
-        window: Qt.rgba(0.04, 0.08, 0.075, 1)
-        windowText: Qt.rgba(0.96, 0.91, 0.82, 1)
+        window: ClubPalette.clubInk
+        windowText: ClubPalette.clubIvory
         base: Qt.rgba(0.06, 0.12, 0.10, 1)
-        text: Qt.rgba(0.96, 0.91, 0.82, 1)
+        text: ClubPalette.clubIvory
         button: Qt.rgba(0.10, 0.16, 0.14, 1)
-        buttonText: Qt.rgba(0.96, 0.91, 0.82, 1)
-        highlight: Qt.rgba(0.89, 0.74, 0.50, 1)
-        highlightedText: Qt.rgba(0.04, 0.08, 0.075, 1)
+        buttonText: ClubPalette.clubIvory
+        highlight: ClubPalette.clubGold
+        highlightedText: ClubPalette.clubInk
     }
 
     PokerStartup {

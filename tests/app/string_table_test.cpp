@@ -25,12 +25,12 @@ namespace {
 
 class StringTable : public ::testing::Test {
 protected:
-    StringTable() { installClubTranslations(); }
-
     static QString marked(const std::string& key) {
         return MarkingTranslator::marked(QString::fromStdString(key));
     }
 
+    // Installed later, the program's own table would answer its few keys before the marker.
+    const bool clubTranslations = (installClubTranslations(), true);
     MarkingTranslator translator;
     TemporaryAppStorage storage;
     TemporaryDataFolder data;

@@ -1,3 +1,4 @@
+#include "club_text.h"
 #include "lobby_controller.h"
 #include "marking_translator.h"
 #include "qml_scene.h"
@@ -14,6 +15,8 @@ TEST(WindowStringTable, EveryScreenShowsItsRussianTextsThroughTheStringTable) {
     const TemporaryAppStorage storage;
     const TemporaryDataFolder data;
     SharedManualScheduler scheduler;
+    // Installed later, the program's own table would answer its few keys ("Raise") before the marker.
+    installClubTranslations();
     const MarkingTranslator translator;
     QmlScene scene{QSize{1488, 990}};
     ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))

@@ -1,4 +1,5 @@
 #include "club_scene.h"
+#include "club_text.h"
 #include "marking_translator.h"
 #include "poker_tournament_standings_model.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 TEST(ClubStringTable, SharedViewsShowTheirTextsThroughTheStringTable) {
+    installClubTranslations();
     const MarkingTranslator translator;
     PokerTournamentResult result;
     result.id = *Uuid::parse("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
