@@ -90,12 +90,13 @@ Item {
                         }
                         Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.18) }
                         Text {
+                            objectName: "summaryStackLine"
                             text: summary.model.stackLine || ""
                             color: ClubPalette.clubIvory
-                            font.family: ClubFonts.monospaced
                             font.pixelSize: ClubFonts.subheadline
                         }
                         Text {
+                            objectName: "summaryResultLine"
                             text: summary.model.resultLine || ""
                             color: ClubPalette.clubGold
                             font.pixelSize: ClubFonts.subheadline

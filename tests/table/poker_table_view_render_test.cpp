@@ -5,6 +5,7 @@
 #include "table_view_fixture.h"
 
 #include <QDir>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -292,6 +293,13 @@ TEST_F(PokerTableViewRender, MatchSummaryAndHandReview) {
     EXPECT_TRUE(table->showMatchResult());
     EXPECT_TRUE(shown(*scene, "matchResultPanel"));
     keep(*scene, "match-summary");
+    // The stack line reads "Стек · ..." in the header's own typeface, not in a typewriter face.
+    QQuickItem* stackLine = child(*scene, "summaryStackLine");
+    QQuickItem* resultLine = child(*scene, "summaryResultLine");
+    ASSERT_NE(stackLine, nullptr);
+    ASSERT_NE(resultLine, nullptr);
+    EXPECT_EQ(stackLine->property("font").value<QFont>().family(),
+              resultLine->property("font").value<QFont>().family());
 }
 
 TEST_F(PokerTableViewRender, ChoosingAnotherHandStartsItsReviewAtTheTop) {
