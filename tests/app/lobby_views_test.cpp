@@ -110,6 +110,15 @@ protected:
     ReduceMotionOverride stillness{true};
 };
 
+// On a display shared with other tests' windows, one appearing under the X pointer takes the hover away,
+// so the move is sent again until the description opens.
+bool hoverUntilOpened(QWindow* window, QPoint pointer, const QObject& tip) {
+    return QTest::qWaitFor([&] {
+        QTest::mouseMove(window, pointer);
+        return tip.property("opened").toBool();
+    });
+}
+
 } // namespace
 
 TEST_F(LobbyViews, TheLobbyStandsStackedInTheDefaultWindowAndSideBySideInALowWideOne) {
@@ -349,8 +358,7 @@ TEST_F(LobbyViews, ACharactersDescriptionShowsJustBelowThePointerInsideTheWindow
         tip->setProperty("delay", 0);
         const QPoint pointer =
             cell->mapToScene(QPointF(inside.x() * cell->width(), inside.y() * cell->height())).toPoint();
-        QTest::mouseMove(scene->window(), pointer);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); })) << name.toStdString();
+        ASSERT_TRUE(hoverUntilOpened(scene->window(), pointer, *tip)) << name.toStdString();
 
         EXPECT_EQ(tip->property("text").toString(), cell->property("description").toString());
         QQuickItem* shown = tip->property("contentItem").value<QQuickItem*>()->parentItem();
@@ -400,8 +408,7 @@ Item {
     ASSERT_NE(tip, nullptr);
     tip->setProperty("delay", 0);
     const QPoint pointer{100, 290};
-    QTest::mouseMove(scene.window(), pointer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->property("opened").toBool(); }));
+    ASSERT_TRUE(hoverUntilOpened(scene.window(), pointer, *tip));
     const QRectF box = sceneRect(tip->property("contentItem").value<QQuickItem*>()->parentItem());
     EXPECT_LE(box.bottom(), pointer.y() - 2);
     EXPECT_GE(box.bottom(), pointer.y() - 20);
