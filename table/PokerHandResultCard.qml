@@ -18,6 +18,8 @@ ColumnLayout {
     Text {
         objectName: "resultTitle"
         Layout.fillWidth: true
+        // The implicit height counts the lines before shrinking; a title shrunk onto one line keeps one.
+        Layout.preferredHeight: contentHeight
         horizontalAlignment: Text.AlignHCenter
         text: resultCard.result.title || ""
         textFormat: Text.PlainText

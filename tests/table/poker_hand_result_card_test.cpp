@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -69,6 +70,36 @@ TEST(PokerHandResultCard, ThePanelsWinnersFillAnAdaptiveGrid) {
         EXPECT_NEAR(nextRow.left(), first.left(), 0.5) << "the next row starts in the first column";
         EXPECT_NEAR(nextRow.top() - first.bottom(), row.rowSpacing, 0.5);
         EXPECT_NEAR(sceneRect(items[1]).left() - first.right(), 8, 0.5);
+    }
+}
+
+// The title's box is as tall as the lines it shows: a title that shrinks onto one line leaves no gap of a
+// second line above the pot rows.
+TEST(PokerHandResultCard, TheTitleIsAsTallAsItsLines) {
+    for (const double width : {560.0, 700.0, 1200.0}) {
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        const QVariantMap result{{"title", "Победа · Самир · Старшая карта"},
+                                 {"rows", QStringList{"Основной банк 30 · Самир +30"}},
+                                 {"returned", ""},
+                                 {"lines", QVariantList{rankLine(QStringLiteral("Самир"))}}};
+        QmlScene scene(QSize(static_cast<int>(width), 900));
+        ASSERT_TRUE(scene.loadComponent("Korvane.Table", "PokerHandResultCard",
+                                        {{"result", result}, {"detailed", true}, {"compact", false}}))
+            << scene.errors().toStdString();
+        ASSERT_TRUE(scene.show());
+        QQuickItem* title = nullptr;
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("resultTitle")) {
+                title = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                find(child);
+            }
+        };
+        find(scene.rootItem());
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(title->height(), title->property("contentHeight").toDouble() + 1)
+            << "lines " << title->property("lineCount").toInt();
     }
 }
 
