@@ -122,6 +122,10 @@ private:
     int liveSeatCount() const;
     // The best strength of a seat's hole cards followed by the board; 0 below five cards.
     PokerRank::Strength seatStrength(std::size_t seat) const;
+    // Who takes a pot contested by the eligible seats (ascending), of which the best hold strength best.
+    std::vector<int> potWinners(const std::vector<int>& eligible,
+                                const std::vector<PokerRank::Strength>& strengths,
+                                PokerRank::Strength best) const;
     // The next seat clockwise; going round every seat once from seat ends at seat itself.
     int nextSeat(int seat) const;
     int firstLiveSeatAfter(int seat) const;

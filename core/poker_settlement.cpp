@@ -35,6 +35,32 @@ std::vector<std::pair<int, std::int64_t>> splitPot(std::int64_t amount, const st
     return shares;
 }
 
+std::vector<int> PokerHand::potWinners(const std::vector<int>& eligible,
+                                       const std::vector<PokerRank::Strength>& strengths,
+                                       PokerRank::Strength best) const {
+    std::vector<int> winners;
+    if (eligible.empty()) {
+        // Everyone who reached this level folded: the live seats share it.
+        for (std::size_t index = 0; index < seats.size(); ++index) {
+            if (!seats[index].folded) {
+                winners.push_back(static_cast<int>(index));
+            }
+        }
+        return winners;
+    }
+    if (best.value == 0) {
+        return eligible;
+    }
+    int seat = dealer;
+    for (std::size_t step = 0; step < seats.size(); ++step) {
+        seat = nextSeat(seat);
+        if (strengths[static_cast<std::size_t>(seat)] == best && std::ranges::binary_search(eligible, seat)) {
+            winners.push_back(seat);
+        }
+    }
+    return winners;
+}
+
 void PokerHand::settle() {
     actor.reset();
     street = PokerStreet::complete;
@@ -87,30 +113,18 @@ void PokerHand::settle() {
                 eligible.push_back(static_cast<int>(index));
             }
         }
-        std::vector<int> winners;
-        if (eligible.empty()) {
-            // Everyone who reached this level folded: the live seats share it.
-            for (std::size_t index = 0; index < seats.size(); ++index) {
-                if (!seats[index].folded) {
-                    winners.push_back(static_cast<int>(index));
-                }
-            }
-        } else if (best.value == 0) {
-            winners = eligible;
-        } else {
-            int seat = dealer;
-            for (std::size_t step = 0; step < seats.size(); ++step) {
-                seat = nextSeat(seat);
-                const auto index = static_cast<std::size_t>(seat);
-                if (!seats[index].folded && seats[index].contribution >= level && strengths[index] == best) {
-                    winners.push_back(seat);
-                }
-            }
+        // A level that only a folded seat's chips set is no side pot: the same seats contest it, so it
+        // joins the pot below, and odd chips are shared once over the whole pot.
+        if (!settledPots.empty() && settledPots.back().eligibleSeats == eligible) {
+            settledPots.back().amount += amount;
+            continue;
         }
-        for (const auto& [seat, share] : splitPot(amount, winners)) {
+        settledPots.push_back(PokerPot{amount, eligible, potWinners(eligible, strengths, best)});
+    }
+    for (const PokerPot& pot : settledPots) {
+        for (const auto& [seat, share] : splitPot(pot.amount, pot.winners)) {
             seats[static_cast<std::size_t>(seat)].stack += share;
             payouts[seat] += share;
         }
-        settledPots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
     }
 }

@@ -231,11 +231,10 @@ TEST(NoLimitRules, ShortBlindsInAThreeHandedPot) {
     play(foldedSmall, 1, PokerAction::fold());
     EXPECT_EQ(foldedSmall.street, PokerStreet::complete);
     EXPECT_EQ(foldedSmall.board.size(), 5u);
-    ASSERT_EQ(foldedSmall.settledPots.size(), 2u);
-    EXPECT_EQ(foldedSmall.settledPots[0].amount, 150);
+    // The small blind's folded chips make no side pot: one pot of 170 between the two live seats.
+    ASSERT_EQ(foldedSmall.settledPots.size(), 1u);
+    EXPECT_EQ(foldedSmall.settledPots[0].amount, 170);
     EXPECT_EQ(foldedSmall.settledPots[0].eligibleSeats, (std::vector<int>{0, 2}));
-    EXPECT_EQ(foldedSmall.settledPots[1].amount, 20);
-    EXPECT_EQ(foldedSmall.settledPots[1].eligibleSeats, (std::vector<int>{0, 2}));
     EXPECT_EQ(foldedSmall.returnedBets, (std::map<int, std::int64_t>{{0, 40}}));
 
     // All in for less than the big blind: the bet to match stays 100 and the big blind keeps its option.
@@ -353,8 +352,7 @@ TEST(NoLimitRules, FoldedChipsFeedSidePotsAndTiesShareWithTheOddChipAfterTheDeal
     EXPECT_EQ(hand.board.size(), 5u);
     EXPECT_TRUE(hand.showdown);
     EXPECT_EQ(hand.settledPots,
-              (std::vector<PokerPot>{PokerPot{1200, {0, 1, 2}, {1}}, PokerPot{303, {0, 2}, {2, 0}},
-                                     PokerPot{398, {0, 2}, {2, 0}}}));
+              (std::vector<PokerPot>{PokerPot{1200, {0, 1, 2}, {1}}, PokerPot{701, {0, 2}, {2, 0}}}));
     EXPECT_EQ(hand.payouts, (std::map<int, std::int64_t>{{0, 350}, {1, 1200}, {2, 351}}));
     EXPECT_TRUE(hand.returnedBets.empty());
     const std::vector<std::int64_t> stacks{750, 1200, 351, 599};

@@ -81,9 +81,9 @@ TEST(PokerSettlement, SidePotsByContributionLevel) {
          {{300, {0, 1, 2}, {2}}, {400, {1, 2}, {2}}},
          {{2, 700}},
          {}},
-        {"a folded seat feeds every level up to its chips and is never eligible",
+        {"a folded seat feeds every level up to its chips, is never eligible and makes no side pot",
          {{200, true, tripleNines}, {300, false, pairOfKings}, {300, false, pairOfJacks}},
-         {{600, {1, 2}, {1}}, {200, {1, 2}, {1}}},
+         {{800, {1, 2}, {1}}},
          {{1, 800}},
          {}},
         {"an uncalled part comes back",
@@ -123,10 +123,23 @@ TEST(PokerSettlement, TiesAreListedFromTheSeatAfterTheDealerWhoGetsTheOddChips) 
                                          {0, true, {}},
                                          {150, false, {card(4, diamonds), card(5, diamonds)}}},
                                         royalBoard, 2);
-    ASSERT_EQ(hand.settledPots.size(), 2u);
-    EXPECT_EQ(hand.settledPots[0], (PokerPot{3, {1, 3}, {3, 1}}));
-    EXPECT_EQ(hand.settledPots[1], (PokerPot{298, {1, 3}, {3, 1}}));
+    EXPECT_EQ(hand.settledPots, (std::vector<PokerPot>{PokerPot{301, {1, 3}, {3, 1}}}));
     EXPECT_EQ(hand.payouts, (std::map<int, std::int64_t>{{1, 150}, {3, 151}}));
+}
+
+TEST(PokerSettlement, OddChipsAreSharedOnceOverAPotThatFoldedSeatsFedAtSeveralLevels) {
+    // Folded seats at 1 and 4 make levels 1 (five chips) and 4 (nine chips) contested by the same two
+    // seats: shared level by level, the seat after the dealer would take an odd chip from each, 8 to 6.
+    const std::vector<PokerCard> royalBoard{card(10, spades), card(11, spades), card(12, spades),
+                                            card(13, spades), card(14, spades)};
+    const PokerHand hand = handToSettle({{4, false, {card(2, hearts), card(3, hearts)}},
+                                         {4, false, {card(4, diamonds), card(5, diamonds)}},
+                                         {1, true, {}},
+                                         {4, true, {}},
+                                         {1, true, {}}},
+                                        royalBoard, 0);
+    EXPECT_EQ(hand.settledPots, (std::vector<PokerPot>{PokerPot{14, {0, 1}, {1, 0}}}));
+    EXPECT_EQ(hand.payouts, (std::map<int, std::int64_t>{{0, 7}, {1, 7}}));
 }
 
 TEST(PokerSettlement, HandsWithoutFiveCardsAreNotCompared) {
@@ -148,7 +161,7 @@ TEST(PokerSettlement, PotsWonWithoutComparingGoToTheLiveSeatsInIndexOrder) {
         {"nobody reached five cards",
          {{101, false, pairOfJacks}, {101, false, pairOfKings}, {1, true, tripleNines}},
          {},
-         {{3, {0, 1}, {0, 1}}, {200, {0, 1}, {0, 1}}},
+         {{203, {0, 1}, {0, 1}}},
          {{0, 102}, {1, 101}}},
         {"every seat that reached the level folded, the better hand live included",
          {{100, false, pairOfJacks},
