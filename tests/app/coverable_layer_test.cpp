@@ -1,3 +1,4 @@
+#include "accessible_tree.h"
 #include "lobby_controller.h"
 #include "qml_scene.h"
 #include "quick_items.h"
@@ -18,21 +19,6 @@ namespace {
 // Names a screen reader reaches in the lobby, and in nothing that lies over it.
 const QStringList lobbyNames{QStringLiteral("Новичок"), QStringLiteral("Выберите персонажа"),
                              QStringLiteral("Имя за столом"), QStringLiteral("Конфиденциальность")};
-
-QAccessibleInterface* findNamed(QAccessibleInterface* node, const QString& name) {
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (node->text(QAccessible::Name) == name) {
-        return node;
-    }
-    for (int index = 0; index < node->childCount(); ++index) {
-        if (QAccessibleInterface* found = findNamed(node->child(index), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // What a screen reader finds under the pointer: the deepest node at a point.
 QAccessibleInterface* hitAt(QAccessibleInterface* node, QPoint point) {
@@ -55,7 +41,7 @@ protected:
     }
 
     QAccessibleInterface* tree() const { return QAccessible::queryAccessibleInterface(scene.window()); }
-    QAccessibleInterface* named(const QString& name) const { return findNamed(tree(), name); }
+    QAccessibleInterface* named(const QString& name) const { return findAccessibleNamed(tree(), name); }
 
     std::string reachableLobbyNames() const {
         QStringList reached;

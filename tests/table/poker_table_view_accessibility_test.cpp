@@ -1,3 +1,4 @@
+#include "accessible_tree.h"
 #include "qml_scene.h"
 #include "table_view_fixture.h"
 
@@ -11,22 +12,6 @@ Q_IMPORT_QML_PLUGIN(Korvane_TablePlugin)
 
 namespace {
 
-// A screen reader passes over invisible nodes, such as the panels that are not open.
-QAccessibleInterface* findNamed(QAccessibleInterface* node, const QString& name) {
-    if (node == nullptr || node->state().invisible) {
-        return nullptr;
-    }
-    if (node->text(QAccessible::Name) == name) {
-        return node;
-    }
-    for (int index = 0; index < node->childCount(); ++index) {
-        if (QAccessibleInterface* found = findNamed(node->child(index), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The table screen on a live accessibility tree, walked as a screen reader walks it.
 class PokerTableViewAccessibility : public TableViewTest {
 protected:
@@ -34,7 +19,7 @@ protected:
     ~PokerTableViewAccessibility() override { QAccessible::setActive(false); }
 
     bool reachable(const QString& name) const {
-        return findNamed(QAccessible::queryAccessibleInterface(scene.window()), name) != nullptr;
+        return findAccessibleNamed(QAccessible::queryAccessibleInterface(scene.window()), name) != nullptr;
     }
 
     QmlScene scene{QSize{1488, 990}};
