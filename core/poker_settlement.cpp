@@ -119,7 +119,8 @@ void PokerHand::settle() {
             settledPots.back().amount += amount;
             continue;
         }
-        settledPots.push_back(PokerPot{amount, eligible, potWinners(eligible, strengths, best)});
+        std::vector<int> winners = potWinners(eligible, strengths, best);
+        settledPots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
     }
     for (const PokerPot& pot : settledPots) {
         for (const auto& [seat, share] : splitPot(pot.amount, pot.winners)) {
