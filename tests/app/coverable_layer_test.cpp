@@ -1,5 +1,6 @@
 #include "accessible_tree.h"
 #include "lobby_controller.h"
+#include "main_window.h"
 #include "qml_scene.h"
 #include "quick_items.h"
 #include "shared_manual_scheduler.h"
@@ -68,7 +69,7 @@ TEST_F(CoverableLayerTest, TheSplashHidesTheLobbyFromTheTreeAndFromHitTestsUntil
     EXPECT_NE(named(QStringLiteral("Загрузка Korvane Poker")), nullptr);
     EXPECT_EQ(reachableLobbyNames(), "");
 
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     EXPECT_EQ(reachableLobbyNames(), allLobbyNames());
     QAccessibleInterface* beginner = named(QStringLiteral("Новичок"));
     ASSERT_NE(beginner, nullptr);
@@ -78,7 +79,7 @@ TEST_F(CoverableLayerTest, TheSplashHidesTheLobbyFromTheTreeAndFromHitTestsUntil
 
 TEST_F(CoverableLayerTest, EveryFullWindowOverlayHidesTheLobbyWhileItIsOpen) {
     ASSERT_NO_FATAL_FAILURE(openWindow());
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     auto* lobby = scene.root()->findChild<LobbyController*>();
     ASSERT_NE(lobby, nullptr);
     QAccessibleInterface* beginner = named(QStringLiteral("Новичок"));

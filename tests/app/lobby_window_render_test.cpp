@@ -1,4 +1,5 @@
 #include "lobby_controller.h"
+#include "main_window.h"
 #include "qml_scene.h"
 #include "scripted_game_center.h"
 #include "shared_manual_scheduler.h"
@@ -41,12 +42,8 @@ protected:
 
 TEST_F(LobbyWindowRender, TheLobbyFillsTheWindowAfterTheSplashAndAnOverlayDimsIt) {
     QmlScene scene{QSize{1488, 990}};
-    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
-        << scene.errors().toStdString();
-    ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
-    auto* lobby = scene.root()->findChild<LobbyController*>();
-    ASSERT_NE(lobby, nullptr);
+    auto* lobby = openMainWindowPastTheSplash(scene, scheduler);
+    ASSERT_NE(lobby, nullptr) << scene.errors().toStdString();
 
     const QImage hall = keep(scene, QStringLiteral("lobby-window"));
     ASSERT_EQ(hall.size(), QSize(1488, 990));
@@ -74,7 +71,7 @@ TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
                                     {{"tournamentHistory", QVariant::fromValue<QObject*>(&history)}}))
         << scene.errors().toStdString();
     ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     auto* lobby = scene.root()->findChild<LobbyController*>();
     ASSERT_NE(lobby, nullptr);
 
@@ -98,12 +95,8 @@ TEST_F(LobbyWindowRender, TheTableLobbyOpensOnItsKindAndItsStandingsLieAbove) {
 // once.
 TEST_F(LobbyWindowRender, OnlyWhatAModeCardOpensFadesIn) {
     QmlScene scene{QSize{1488, 990}};
-    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
-        << scene.errors().toStdString();
-    ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
-    auto* lobby = scene.root()->findChild<LobbyController*>();
-    ASSERT_NE(lobby, nullptr);
+    auto* lobby = openMainWindowPastTheSplash(scene, scheduler);
+    ASSERT_NE(lobby, nullptr) << scene.errors().toStdString();
     const auto opacity = [&scene](const char* name) {
         auto* layer = scene.root()->findChild<QQuickItem*>(QString::fromLatin1(name));
         return layer ? layer->opacity() : -1.0;
@@ -127,7 +120,7 @@ TEST_F(LobbyWindowRender, TheGameCenterSheetShowsWhileTheFacadeAsksAndItsDismiss
                                     {{"gameCenter", QVariant::fromValue<QObject*>(&facade.center)}}))
         << scene.errors().toStdString();
     ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     auto* host = scene.rootItem()->findChild<QQuickItem*>(QStringLiteral("gameCenterSheet"));
     ASSERT_NE(host, nullptr);
     EXPECT_FALSE(host->property("active").toBool());
@@ -155,7 +148,7 @@ TEST_F(LobbyWindowRender, AnOnlineMatchFillsTheWindowUntilItIsLeft) {
                                     {{"gameCenter", QVariant::fromValue<QObject*>(&facade.center)}}))
         << scene.errors().toStdString();
     ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     auto* online = scene.root()->findChild<QQuickItem*>(QStringLiteral("onlineLayer"));
     auto* lobbyLayer = scene.root()->findChild<QQuickItem*>(QStringLiteral("lobbyLayer"));
     ASSERT_NE(online, nullptr);

@@ -1,3 +1,4 @@
+#include "main_window.h"
 #include "qml_scene.h"
 #include "reduce_motion_override.h"
 #include "shared_manual_scheduler.h"
@@ -85,7 +86,7 @@ TEST_F(PokerStartupWindowTest, TheWindowOpensAt1488By990WithTheSplashUpToItsTopE
     EXPECT_TRUE(near(frame, QPoint{centre.x(), barY + 4}, splashBackground)) << "the track is 3 points high";
 
     // After 0.58 s and the 0.23 s fade the lobby shows.
-    scheduler.advance(580ms + 230ms);
+    scheduler.advance(splashTime);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splashShows(scene.window()->grabWindow(), {0, 0}); }));
 }
 

@@ -1,5 +1,6 @@
 #include "club_text.h"
 #include "lobby_controller.h"
+#include "main_window.h"
 #include "marking_translator.h"
 #include "qml_scene.h"
 #include "shared_manual_scheduler.h"
@@ -19,12 +20,8 @@ TEST(WindowStringTable, EveryScreenShowsItsRussianTextsThroughTheStringTable) {
     installClubTranslations();
     const MarkingTranslator translator;
     QmlScene scene{QSize{1488, 990}};
-    ASSERT_TRUE(scene.loadComponent(QStringLiteral("Korvane.App"), QStringLiteral("Main")))
-        << scene.errors().toStdString();
-    ASSERT_TRUE(scene.show());
-    scheduler.advance(580ms + 230ms);
-    auto* lobby = scene.root()->findChild<LobbyController*>();
-    ASSERT_NE(lobby, nullptr);
+    auto* lobby = openMainWindowPastTheSplash(scene, scheduler);
+    ASSERT_NE(lobby, nullptr) << scene.errors().toStdString();
     EXPECT_EQ(MarkingTranslator::unmarkedTexts(scene.rootItem()).join(" | ").toStdString(), "") << "lobby";
 
     const auto overlay = [&](const char* name, auto open, auto close) {
