@@ -116,6 +116,13 @@ void PokerResultUpload::end(Outcome result) {
         if (reply->isRunning()) {
             reply->abort();
         }
+        // A connection whose exchange went wrong (a TLS handshake that never ends, say) stays in the
+        // manager's pool after the abort, and later requests to the host would queue behind it. The
+        // manager is the caller's own and its uploads run one at a time: no other exchange loses its
+        // connection here.
+        if (result == Outcome::stopped) {
+            reply->manager()->clearConnectionCache();
+        }
         reply->deleteLater();
     }
     done(result);

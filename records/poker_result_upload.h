@@ -16,7 +16,8 @@ class QNetworkReply;
 
 // One POST of one outbox file to the results service and what its answer means for the file. Redirects
 // are never followed, so the bearer token only ever goes to the configured host; the answer's body is read
-// up to a small cap; the whole exchange ends at a time-out of its own.
+// up to a small cap; the whole exchange ends at a time-out of its own. An exchange that ends without an
+// answer about the file leaves no connection behind, so the next one connects afresh.
 class PokerResultUpload final : public QObject {
     Q_OBJECT
 
@@ -40,7 +41,8 @@ public:
     // The reply's meaning: status absent for a transport failure or an answer that is not HTTP.
     static Outcome outcome(std::optional<int> status, bool bodyComplete, const QByteArray& body);
 
-    // Sends body and calls completion once, later, from the event loop.
+    // Sends body and calls completion once, later, from the event loop. network is the caller's own: an
+    // exchange that stops drops every connection network holds.
     static void send(QNetworkAccessManager& network, Scheduler& scheduler, const QNetworkRequest& request,
                      const QByteArray& body, Completion completion);
     // Ends every exchange of network at once without calling anyone back, for an owner that is going away.

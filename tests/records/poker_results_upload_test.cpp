@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -228,6 +230,37 @@ TEST_F(ResultsUploadTest, ASilentServerEndsThePassAtEightSeconds) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(files().size(), 2u);
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// A service that takes the connection but never answers the TLS handshake, and then a working one on the
+// same port: the pass after the time-out reaches the working service instead of waiting behind the
+// stalled connection.
+TEST_F(ResultsUploadTest, APassAfterAStalledHandshakeConnectsAfresh) {
+    QTcpServer stalling;
+    ASSERT_TRUE(stalling.listen(QHostAddress::LocalHost, 0));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&stalling, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = stalling.nextPendingConnection()) {
+            held.push_back(socket);
+        }
+    });
+    const quint16 port = stalling.serverPort();
+    host = QStringLiteral("127.0.0.1:%1").arg(port);
+    play();
+    put(QStringLiteral("F-1.json"), "result");
+    bool ended = false;
+    rankedPlay->flush([&] { ended = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !held.empty(); }, 10000));
+    scheduler.advance(PokerResultUpload::timeout);
+    ASSERT_TRUE(ended);
+
+    stalling.close();
+    ResultsTestServer working(certificate->serverConfiguration(), port);
+    ASSERT_TRUE(working.isListening());
+    runPass();
+
+    EXPECT_EQ(working.requests().size(), 1u);
+    EXPECT_TRUE(files().empty());
 }
 
 TEST_F(ResultsUploadTest, OnlyFilesEndingInJsonAreSent) {

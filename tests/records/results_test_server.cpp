@@ -24,10 +24,10 @@ QByteArray reasonPhrase(int status) {
 
 } // namespace
 
-ResultsTestServer::ResultsTestServer(const QSslConfiguration& configuration) {
+ResultsTestServer::ResultsTestServer(const QSslConfiguration& configuration, quint16 port) {
     server.setSslConfiguration(configuration);
     connect(&server, &QSslServer::pendingConnectionAvailable, this, &ResultsTestServer::accept);
-    server.listen(QHostAddress::LocalHost, 0);
+    server.listen(QHostAddress::LocalHost, port);
 }
 
 // Connections still open go down with the server; they must not call back into what is already gone.

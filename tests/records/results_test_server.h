@@ -37,7 +37,8 @@ public:
         QByteArray body;
     };
 
-    explicit ResultsTestServer(const QSslConfiguration& configuration);
+    // Port 0 takes any free port.
+    explicit ResultsTestServer(const QSslConfiguration& configuration, quint16 port = 0);
     ~ResultsTestServer() override;
 
     bool isListening() const { return server.isListening(); }
