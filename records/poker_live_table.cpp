@@ -16,9 +16,12 @@ constexpr auto openingTimeout = 5s;
 // A closed socket is released once the service answers the close, or after this long.
 constexpr auto closingTimeout = 5s;
 constexpr qsizetype maximumReplySize = 1024;
-// Qt refuses larger messages itself (closing with its own code), so only up to this much is ever buffered;
-// a reply over maximumReplySize fails the step like any other wrong reply.
-constexpr quint64 bufferedMessageLimit = 64 * 1024;
+// Qt refuses a frame or a message over its own limits before handing over any of it, and closes with a
+// code of its own. Its limits only bound what one frame can make us buffer: far above ours, so that a reply
+// that is merely too long meets our check on its frames as they arrive and fails like any other wrong
+// reply. A message may hold our limit's worth before its last frame.
+constexpr quint64 bufferedFrameLimit = 1024 * 1024;
+constexpr quint64 bufferedMessageLimit = bufferedFrameLimit + maximumReplySize;
 const auto acknowledgement = QStringLiteral("accepted");
 
 // 64 lower-case hexadecimal digits from two random UUIDs; kept only in memory, never logged.
@@ -227,12 +230,12 @@ void PokerLiveTable::openSocket() {
     const auto serial = ++lastSocketSerial;
     auto* socket = new QWebSocket;
     socket->setMaxAllowedIncomingMessageSize(bufferedMessageLimit);
-    socket->setMaxAllowedIncomingFrameSize(bufferedMessageLimit);
+    socket->setMaxAllowedIncomingFrameSize(bufferedFrameLimit);
     if (sslConfiguration) {
         socket->setSslConfiguration(*sslConfiguration);
     }
     connectSocketSignals(socket, serial);
-    connection = Connection{socket, serial, {}};
+    connection = Connection{socket, serial, {}, 0};
     connection->openingTimeout =
         scheduler.after(openingTimeout, this, [this, serial] { openingTimedOut(serial); });
     QNetworkRequest request(*endpoint);
@@ -241,7 +244,7 @@ void PokerLiveTable::openSocket() {
 }
 
 // Queued, so that a socket's news never arrives in the middle of a step; the serial tells news of a socket
-// that has since been closed from news of the current one.
+// that has since been closed from news of the current one. Frames alone come at once (see frameReceived).
 void PokerLiveTable::connectSocketSignals(QWebSocket* socket, std::uint64_t serial) {
     connect(
         socket, &QWebSocket::connected, this, [this, serial] { socketConnected(serial); },
@@ -252,6 +255,14 @@ void PokerLiveTable::connectSocketSignals(QWebSocket* socket, std::uint64_t seri
     connect(
         socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
         [this, serial] { socketLost(serial); }, Qt::QueuedConnection);
+    connect(socket, &QWebSocket::textFrameReceived, this,
+            [this, serial](const QString& frame, bool isLastFrame) {
+                frameReceived(serial, frame.toUtf8().size(), isLastFrame);
+            });
+    connect(socket, &QWebSocket::binaryFrameReceived, this,
+            [this, serial](const QByteArray& frame, bool isLastFrame) {
+                frameReceived(serial, frame.size(), isLastFrame);
+            });
     connect(
         socket, &QWebSocket::textMessageReceived, this,
         [this, serial](const QString& text) { replyReceived(serial, text); }, Qt::QueuedConnection);
@@ -277,12 +288,27 @@ void PokerLiveTable::socketLost(std::uint64_t serial) {
     }
 }
 
-// Only the reply to the message in flight counts; anything the service says between steps is ignored.
-void PokerLiveTable::replyReceived(std::uint64_t serial, const std::optional<QString>& text) {
-    if (!stepUses(serial) || !step->transmitted) {
+// Counted as they arrive, before Qt has gathered the whole message, so that a reply over the limit fails
+// the step (closing with our code) before Qt's own limit can close the socket. Qt emits frames while it
+// reads from the socket, never from within a step.
+void PokerLiveTable::frameReceived(std::uint64_t serial, qsizetype bytes, bool isLastFrame) {
+    if (!connection || connection->serial != serial) {
         return;
     }
-    if (text && text->toUtf8().size() <= maximumReplySize) {
+    const auto messageBytes = connection->incomingMessageBytes + bytes;
+    connection->incomingMessageBytes = isLastFrame ? 0 : messageBytes;
+    if (messageBytes > maximumReplySize && awaitsReplyOn(serial)) {
+        fail();
+    }
+}
+
+// Only the reply to the message in flight counts; anything the service says between steps is ignored. Its
+// size was checked on its frames.
+void PokerLiveTable::replyReceived(std::uint64_t serial, const std::optional<QString>& text) {
+    if (!awaitsReplyOn(serial)) {
+        return;
+    }
+    if (text) {
         checkAcknowledgement(*text);
     } else {
         fail();
@@ -302,6 +328,10 @@ void PokerLiveTable::openingTimedOut(std::uint64_t serial) {
 
 bool PokerLiveTable::stepUses(std::uint64_t serial) const {
     return step && step->socketSerial == serial;
+}
+
+bool PokerLiveTable::awaitsReplyOn(std::uint64_t serial) const {
+    return stepUses(serial) && step->transmitted;
 }
 
 void PokerLiveTable::closeSocket(QWebSocketProtocol::CloseCode code) {

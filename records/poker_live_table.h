@@ -117,6 +117,8 @@ private:
         QWebSocket* socket = nullptr;
         std::uint64_t serial = 0;
         Scheduler::Wait openingTimeout;
+        // What has arrived of the message being received.
+        qsizetype incomingMessageBytes = 0;
     };
     // The one send in flight: its state, its socket and the watchdog on its acknowledgement.
     struct Step {
@@ -141,9 +143,11 @@ private:
     void connectSocketSignals(QWebSocket* socket, std::uint64_t serial);
     void socketConnected(std::uint64_t serial);
     void socketLost(std::uint64_t serial);
+    void frameReceived(std::uint64_t serial, qsizetype bytes, bool isLastFrame);
     void replyReceived(std::uint64_t serial, const std::optional<QString>& text);
     void openingTimedOut(std::uint64_t serial);
     bool stepUses(std::uint64_t serial) const;
+    bool awaitsReplyOn(std::uint64_t serial) const;
     void closeSocket(QWebSocketProtocol::CloseCode code);
 
     std::optional<QUrl> endpoint;

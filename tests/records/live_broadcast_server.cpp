@@ -97,6 +97,10 @@ void LiveBroadcastServer::received(QWebSocket* socket, const QByteArray& message
 }
 
 void LiveBroadcastServer::answer(QWebSocket* socket, const Answer& reply) {
+    const auto usualFrameSize = socket->outgoingFrameSize();
+    if (reply.frameSize) {
+        socket->setOutgoingFrameSize(*reply.frameSize);
+    }
     switch (reply.kind) {
     case Answer::Kind::text:
         socket->sendTextMessage(reply.text);
@@ -108,6 +112,7 @@ void LiveBroadcastServer::answer(QWebSocket* socket, const Answer& reply) {
         held = socket;
         break;
     }
+    socket->setOutgoingFrameSize(usualFrameSize);
 }
 
 LiveBroadcastServer::Connection* LiveBroadcastServer::connectionOf(const QWebSocket* socket) {

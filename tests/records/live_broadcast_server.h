@@ -9,6 +9,7 @@
 #include <QWebSocketServer>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 class QWebSocket;
@@ -21,12 +22,26 @@ public:
         enum class Kind { text, binary, hold };
         Kind kind = Kind::text;
         QString text;
+        // Frames of at most this many bytes; none sends the message in Qt's usual frames.
+        std::optional<quint64> frameSize;
 
-        static Answer accepted() { return {Kind::text, QStringLiteral("accepted")}; }
-        static Answer withText(const QString& text) { return {Kind::text, text}; }
-        static Answer binary() { return {Kind::binary, QStringLiteral("accepted")}; }
+        static Answer accepted() { return {Kind::text, QStringLiteral("accepted"), {}}; }
+        static Answer withText(const QString& text) { return {Kind::text, text, {}}; }
+        static Answer binary() { return {Kind::binary, QStringLiteral("accepted"), {}}; }
+        static Answer binaryWithText(const QString& text) { return {Kind::binary, text, {}}; }
+        static Answer inFrames(const QString& text, quint64 frameSize) {
+            return {Kind::text, text, frameSize};
+        }
         // No answer until answerHeld().
-        static Answer hold() { return {Kind::hold, {}}; }
+        static Answer hold() { return {Kind::hold, {}, {}}; }
+
+        friend void PrintTo(const Answer& answer, std::ostream* out) {
+            *out << (answer.kind == Kind::binary ? "binary" : "text") << " of " << answer.text.size()
+                 << " characters";
+            if (answer.frameSize) {
+                *out << " in frames of " << *answer.frameSize << " bytes";
+            }
+        }
     };
 
     struct Connection {

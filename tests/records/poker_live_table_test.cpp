@@ -165,8 +165,13 @@ INSTANTIATE_TEST_SUITE_P(Replies, RefusedReply,
                          testing::Values(Answer::withText(u"Accepted"_s), Answer::withText(u" accepted"_s),
                                          Answer::withText(u"accepted "_s), Answer::withText(u"accepted\n"_s),
                                          Answer::withText(u"ok"_s), Answer::binary(),
-                                         // Over the 1024-byte limit of incoming messages.
-                                         Answer::withText(u"accepted"_s + QString(1100, u' '))));
+                                         // Over the 1024-byte limit of incoming messages: just over,
+                                         // far over in one frame, and over any limit of Qt's own in
+                                         // frames that each stay under ours.
+                                         Answer::withText(u"accepted"_s + QString(1100, u' ')),
+                                         Answer::withText(u"accepted"_s + QString(200 * 1024, u' ')),
+                                         Answer::binaryWithText(QString(200 * 1024, u'x')),
+                                         Answer::inFrames(QString(3 * 1024 * 1024, u'x'), 512)));
 
 TEST_F(LiveBroadcast, AMissingReplyTimesOutAfterFiveSeconds) {
     server->script({Answer::hold()});
