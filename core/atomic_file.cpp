@@ -1,5 +1,6 @@
 #include "atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -71,6 +72,47 @@ std::error_code writeAndSync(Descriptor& descriptor, std::string_view bytes) {
     return descriptor.close();
 }
 
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+
+std::string temporaryName(const std::filesystem::path& path) {
+    // Built up step by step: g++ 12 at -O3 reports a false -Wrestrict on "." + string.
+    std::string name = path.filename().string();
+    name.insert(0, 1, '.');
+    name += temporarySuffix;
+    return name;
+}
+
+// What temporaryName gives once mkostemp has put letters and digits in place of the X's.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() < 2 + temporarySuffix.size() || !name.starts_with('.')) {
+        return false;
+    }
+    const std::string_view suffix = name.substr(name.size() - temporarySuffix.size());
+    return suffix.front() == '.' && std::all_of(suffix.begin() + 1, suffix.end(), [](char character) {
+               return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
+                      (character >= '0' && character <= '9');
+           });
+}
+
+// Best effort: a temporary file that cannot be looked at or removed stays for a later write.
+void removeAbandonedTemporaries(const std::filesystem::path& folder) {
+    using FileClock = std::filesystem::file_time_type::clock;
+    const auto abandonedBefore = FileClock::now() - abandonedTemporaryAge;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        std::error_code ignored;
+        if (!isTemporaryName(entries->path().filename().string()) ||
+            !std::filesystem::is_regular_file(entries->symlink_status(ignored))) {
+            continue;
+        }
+        const auto modified = std::filesystem::last_write_time(entries->path(), ignored);
+        if (!ignored && modified < abandonedBefore) {
+            std::filesystem::remove(entries->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
@@ -83,11 +125,8 @@ std::error_code writeFileAtomically(const std::filesystem::path& path, std::stri
     if (error) {
         return error;
     }
-    // Built up step by step: g++ 12 at -O3 reports a false -Wrestrict on "." + string.
-    std::string name = path.filename().string();
-    name.insert(0, 1, '.');
-    name += ".XXXXXX";
-    std::string temporary = (folder / name).string();
+    removeAbandonedTemporaries(folder);
+    std::string temporary = (folder / temporaryName(path)).string();
     Descriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0) {
         return lastError();
