@@ -87,6 +87,12 @@ bool streetAgrees(const PokerHand& hand) {
     return hand.actor.has_value() && hand.board.size() == boardSize(hand.street);
 }
 
+// Settlement alone writes pots, payouts and returned bets, and only as it completes the hand.
+bool settlementAgrees(const PokerHand& hand) {
+    return hand.street == PokerStreet::complete ||
+           (hand.settledPots.empty() && hand.payouts.empty() && hand.returnedBets.empty());
+}
+
 // The deck must be empty (a read-only copy) or hold what the rest of the board needs with its burns and
 // still one card on the river, where an empty deck would make the hand read-only before it ends.
 bool deckCanFinish(const PokerHand& hand) {
@@ -114,5 +120,5 @@ bool PokerHand::isValid() const {
            (!streetRaises || (*streetRaises >= 0 && *streetRaises <= raiseCountLimit)) && actorAllowed &&
            cardsAreValid(*this) && seatMapIsValid(payouts, seatCount) &&
            seatMapIsValid(returnedBets, seatCount) && potsAreValid(settledPots, seatCount) &&
-           streetAgrees(*this) && deckCanFinish(*this);
+           streetAgrees(*this) && settlementAgrees(*this) && deckCanFinish(*this);
 }

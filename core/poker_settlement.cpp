@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 PokerRank::Strength PokerHand::seatStrength(std::size_t seat) const {
     const std::vector<PokerCard>& hole = seats[seat].holeCards;
@@ -81,7 +82,9 @@ void PokerHand::settle() {
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
-    settledPots.reserve(levels.size());
+    // Only the pots made here are merged and paid: whatever the hand already held is no chips of this hand.
+    std::vector<PokerPot> pots;
+    pots.reserve(levels.size());
     std::int64_t previousLevel = 0;
     for (const std::int64_t level : levels) {
         std::size_t contributors = 0;
@@ -115,17 +118,19 @@ void PokerHand::settle() {
         }
         // A level that only a folded seat's chips set is no side pot: the same seats contest it, so it
         // joins the pot below, and odd chips are shared once over the whole pot.
-        if (!settledPots.empty() && settledPots.back().eligibleSeats == eligible) {
-            settledPots.back().amount += amount;
+        if (!pots.empty() && pots.back().eligibleSeats == eligible) {
+            pots.back().amount += amount;
             continue;
         }
         std::vector<int> winners = potWinners(eligible, strengths, best);
-        settledPots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
+        pots.push_back(PokerPot{amount, std::move(eligible), std::move(winners)});
     }
-    for (const PokerPot& pot : settledPots) {
+    for (const PokerPot& pot : pots) {
         for (const auto& [seat, share] : splitPot(pot.amount, pot.winners)) {
             seats[static_cast<std::size_t>(seat)].stack += share;
             payouts[seat] += share;
         }
     }
+    settledPots.insert(settledPots.end(), std::make_move_iterator(pots.begin()),
+                       std::make_move_iterator(pots.end()));
 }

@@ -75,20 +75,6 @@ TEST(PokerHandValidity, InconsistentHandsAreRefused) {
         {"a card twice", [](PokerHand& h) { h.deck.push_back(h.seats[0].holeCards[0]); }},
         {"rank 1", [](PokerHand& h) { h.deck.back().rank = 1; }},
         {"rank 15", [](PokerHand& h) { h.deck.back().rank = 15; }},
-        {"payout to seat 3", [](PokerHand& h) { h.payouts[3] = 5; }},
-        {"negative returned bet", [](PokerHand& h) { h.returnedBets[0] = -5; }},
-        {"pot without winners",
-         [](PokerHand& h) {
-             h.settledPots.push_back(PokerPot{10, {0}, {}});
-         }},
-        {"pot winner n",
-         [](PokerHand& h) {
-             h.settledPots.push_back(PokerPot{10, {0}, {3}});
-         }},
-        {"pot too large",
-         [](PokerHand& h) {
-             h.settledPots.push_back(PokerPot{1000000001, {0}, {0}});
-         }},
         // A later raise would commit a negative amount for this seat.
         {"street bet above the bet to match",
          [](PokerHand& h) { h.seats[0].streetBet = h.seats[0].contribution; }},
@@ -104,14 +90,6 @@ TEST(PokerHandValidity, InconsistentHandsAreRefused) {
 
 TEST(PokerHandValidity, WhatIsNotTested) {
     const std::pair<const char*, Change> changes[] = {
-        {"pot with empty eligible seats",
-         [](PokerHand& h) {
-             h.settledPots.push_back(PokerPot{10, {}, {0}});
-         }},
-        {"pot with odd eligible seats",
-         [](PokerHand& h) {
-             h.settledPots.push_back(PokerPot{10, {-4, 99}, {0}});
-         }},
         {"chips that add up to nothing earlier", [](PokerHand& h) { h.seats[0].stack += 12345; }},
         {"streetRaises 1000000", [](PokerHand& h) { h.streetRaises = 1000000; }},
         {"fewer than 52 cards", [](PokerHand& h) { h.deck.resize(10); }},
@@ -122,6 +100,72 @@ TEST(PokerHandValidity, WhatIsNotTested) {
         PokerHand hand = flopHand();
         change(hand);
         EXPECT_TRUE(hand.isValid()) << label;
+    }
+}
+
+TEST(PokerHandValidity, SettledRecordsOfACompleteHandAreChecked) {
+    struct Case {
+        const char* label;
+        Change change;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"payout to seat 2", [](PokerHand& h) { h.payouts[2] = 5; }, false},
+        {"negative returned bet", [](PokerHand& h) { h.returnedBets[0] = -5; }, false},
+        {"pot without winners",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{10, {0}, {}});
+         },
+         false},
+        {"pot winner n",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{10, {0}, {2}});
+         },
+         false},
+        {"pot too large",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{1000000001, {0}, {0}});
+         },
+         false},
+        {"pot with empty eligible seats",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{10, {}, {0}});
+         },
+         true},
+        {"pot with odd eligible seats",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{10, {-4, 99}, {0}});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        PokerHand hand = completeHand();
+        test.change(hand);
+        EXPECT_EQ(hand.isValid(), test.valid) << test.label;
+    }
+}
+
+// Settlement would pay such records as if this hand had made them.
+TEST(PokerHandValidity, AHandStillRunningCarriesNothingSettled) {
+    const std::pair<const char*, Change> changes[] = {
+        {"settled pot",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{1000, {}, {0}});
+         }},
+        {"empty settled pot",
+         [](PokerHand& h) {
+             h.settledPots.push_back(PokerPot{0, {0, 1, 2}, {0}});
+         }},
+        {"payout", [](PokerHand& h) { h.payouts[0] = 0; }},
+        {"returned bet", [](PokerHand& h) { h.returnedBets[1] = 20; }},
+    };
+    for (const auto& [label, change] : changes) {
+        PokerHand running = flopHand();
+        change(running);
+        EXPECT_FALSE(running.isValid()) << label;
+        PokerHand complete = completeHand();
+        change(complete);
+        EXPECT_TRUE(complete.isValid()) << label;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "json_read.h"
 #include "poker_hand.h"
 #include "poker_hand_fixtures.h"
 
@@ -43,6 +44,29 @@ const std::vector<PokerCard> tripleNines{card(9, clubs), card(9, diamonds)};
 const std::vector<PokerCard> pairOfKings{card(13, clubs), card(12, clubs)};
 const std::vector<PokerCard> pairOfJacks{card(11, clubs), card(3, diamonds)};
 const std::vector<PokerCard> aceHigh{card(14, hearts), card(4, spades)};
+
+// Plays check or call for every seat until the hand is settled.
+void playPassivelyToTheEnd(PokerHand& hand) {
+    while (hand.actor) {
+        ASSERT_TRUE(hand.apply(hand.options()->canCheck ? PokerAction::check() : PokerAction::call()));
+    }
+}
+
+// Three seats of 1000 on the flop, 100 each in the middle, seat 1 to act.
+PokerHand flopHand() {
+    PokerHand hand = dealFixed({1000, 1000, 1000}, 0);
+    for (const PokerAction& action : {PokerAction::call(), PokerAction::call(), PokerAction::check()}) {
+        hand.apply(action);
+    }
+    return hand;
+}
+
+// The hand as a stored file can carry it: one more settled pot read back with the rest.
+PokerHand withStoredPot(const PokerHand& hand, const char* pot) {
+    JsonValue object = toJson(hand);
+    object["settledPots"].push_back(parseJson(pot));
+    return fromJson<PokerHand>(object);
+}
 
 } // namespace
 
@@ -188,4 +212,30 @@ TEST(SplitPot, SharesWithOddChipsToTheFirstWinners) {
     EXPECT_EQ(splitPot(301, {3, 1}), (Shares{{3, 151}, {1, 150}}));
     EXPECT_EQ(splitPot(5, {6}), (Shares{{6, 5}}));
     EXPECT_TRUE(splitPot(500, {}).empty());
+}
+
+TEST(PokerSettlement, PotsAHandAlreadyCarriedAreNeitherMergedNorPaid) {
+    PokerHand clean = flopHand();
+    playPassivelyToTheEnd(clean);
+    ASSERT_EQ(clean.settledPots.size(), 1u);
+    ASSERT_EQ(clean.settledPots[0].winners.size(), 1u);
+    const int realWinner = clean.settledPots[0].winners[0];
+    const std::string wrongSeat = std::to_string((realWinner + 1) % 3);
+    const std::string pots[] = {
+        R"({"amount":1000,"eligibleSeats":[],"winners":[0]})",
+        // The pot this hand makes has the same eligible seats.
+        R"({"amount":0,"eligibleSeats":[0,1,2],"winners":[)" + wrongSeat + "]}",
+        R"({"amount":10,"eligibleSeats":[0],"winners":[7]})",
+    };
+    for (const std::string& pot : pots) {
+        PokerHand forged = withStoredPot(flopHand(), pot.c_str());
+        EXPECT_FALSE(forged.isValid()) << pot;
+        playPassivelyToTheEnd(forged);
+        EXPECT_EQ(forged.seats, clean.seats) << pot;
+        EXPECT_EQ(forged.payouts, clean.payouts) << pot;
+        EXPECT_EQ(forged.returnedBets, clean.returnedBets) << pot;
+        ASSERT_EQ(forged.settledPots.size(), 2u) << pot;
+        EXPECT_EQ(forged.settledPots[0], fromJson<PokerPot>(parseJson(pot))) << pot;
+        EXPECT_EQ(forged.settledPots[1], clean.settledPots[0]) << pot;
+    }
 }

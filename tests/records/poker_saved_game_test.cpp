@@ -181,6 +181,11 @@ TEST(PokerSavedGame, ValidityFollowsEveryRule) {
         {"running hand without its deck", [](PokerSavedGame& game) { game.hand.deck.clear(); }, false},
         {"finished hand without its deck",
          [](PokerSavedGame& game) { game.hand = PokerHandReview(3, finishedHand(), 500).hand(); }, true},
+        {"running hand carrying a settled pot",
+         [](PokerSavedGame& game) {
+             game.hand.settledPots.push_back(PokerPot{1000, {}, {0}});
+         },
+         false},
         {"review of a hand still running",
          [](PokerSavedGame& game) { game.reviews[0] = PokerHandReview::stored(1, handBeforeTheFlop(), 500); },
          false},
