@@ -3,12 +3,44 @@
 #include <charconv>
 #include <limits>
 
-JsonValue parseJson(std::string_view text) {
-    JsonValue value = JsonValue::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) {
-        throw JsonDecodeError("The given data was not valid JSON.");
+namespace {
+
+// Brackets inside strings do not count. On a text the parser accepts up to any point, this scan reads the
+// same structure up to that point, so nothing deeper than the bound is ever built.
+bool nestsWithinBound(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (inString) {
+            if (character == '\\') {
+                ++index;
+            } else if (character == '"') {
+                inString = false;
+            }
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > maximumJsonDepth) {
+                return false;
+            }
+        } else if ((character == ']' || character == '}') && depth > 0) {
+            --depth;
+        }
     }
-    return value;
+    return true;
+}
+
+} // namespace
+
+JsonValue parseJson(std::string_view text) {
+    if (nestsWithinBound(text)) {
+        JsonValue value = JsonValue::parse(text.begin(), text.end(), nullptr, false);
+        if (!value.is_discarded()) {
+            return value;
+        }
+    }
+    throw JsonDecodeError("The given data was not valid JSON.");
 }
 
 std::string jsonText(const JsonValue& value) {

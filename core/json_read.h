@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,12 @@ struct JsonDecodeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses JSON text; throws JsonDecodeError when it is not well-formed JSON.
+// The most arrays and objects open at once in a text that parses. The records nest about eight deep; a text
+// nested far deeper would build a value whose copies recurse past the end of the stack.
+constexpr std::size_t maximumJsonDepth = 64;
+
+// Parses JSON text, the one way every text from outside the program is read; throws JsonDecodeError when it
+// is not well-formed JSON or nests deeper than maximumJsonDepth, before building anything of it.
 JsonValue parseJson(std::string_view text);
 
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown.

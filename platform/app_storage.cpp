@@ -1,5 +1,7 @@
 #include "app_storage.h"
 
+#include "json_read.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -50,8 +52,12 @@ QString encodedList(const QStringList& list) {
 
 QStringList decodedList(const QVariant& stored) {
     QStringList list;
-    for (const auto& element : QJsonDocument::fromJson(stored.toString().toUtf8()).array()) {
-        list.append(element.toString());
+    try {
+        const JsonValue elements = parseJson(stored.toString().toStdString());
+        for (const JsonValue& element : requireArray(elements)) {
+            list.append(element.is_string() ? QString::fromStdString(element.get<std::string>()) : QString());
+        }
+    } catch (const JsonDecodeError&) {
     }
     return list;
 }

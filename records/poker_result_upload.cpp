@@ -1,7 +1,7 @@
 #include "poker_result_upload.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "json_read.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -38,13 +38,14 @@ PokerResultUpload::Outcome PokerResultUpload::outcome(std::optional<int> status,
     if (*status != 200 || !bodyComplete) {
         return Outcome::stopped;
     }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    try {
+        const JsonValue document =
+            parseJson(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+        const JsonValue* accepted = optionalMember(document, "accepted");
+        return accepted && readBool(*accepted) ? Outcome::accepted : Outcome::stopped;
+    } catch (const JsonDecodeError&) {
         return Outcome::stopped;
     }
-    const QJsonValue accepted = document.object().value(QStringLiteral("accepted"));
-    return accepted.isBool() && accepted.toBool() ? Outcome::accepted : Outcome::stopped;
 }
 
 void PokerResultUpload::send(QNetworkAccessManager& network, Scheduler& scheduler,

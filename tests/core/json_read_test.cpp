@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "json_read.h"
 #include "poker_card.h"
 
@@ -114,6 +115,41 @@ TEST(JsonRead, SeatMapsRoundTripAndRefuseBadMembers) {
 TEST(JsonRead, MalformedTextIsADecodeError) {
     for (const char* text : {"", "{", "{\"a\":}", "[1,]", "nul", "{\"a\":1}x", "\"\xff\""}) {
         EXPECT_FALSE(decodes([&] { parseJson(text); })) << text;
+    }
+}
+
+TEST(JsonRead, NestingBeyondTheBoundIsADecodeError) {
+    const auto nestedObjects = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t level = 1; level < depth; ++level) {
+            text += R"({"a":)";
+        }
+        return text + "{}" + std::string(depth - 1, '}');
+    };
+    for (const auto& [depth, parses] : nestingCases) {
+        EXPECT_EQ(decodes([&] { parseJson(nestedArrays(depth)); }), parses) << "arrays " << depth;
+        EXPECT_EQ(decodes([&] { parseJson(nestedObjects(depth)); }), parses) << "objects " << depth;
+        EXPECT_EQ(decodes([&] { parseJson(withDeepMember(R"({"b":0})", depth)); }), parses)
+            << "member " << depth;
+        // Unclosed, as a text cut short would be.
+        EXPECT_EQ(decodes([&] { parseJson(std::string(depth, '[')); }), false) << "unclosed " << depth;
+    }
+}
+
+TEST(JsonRead, BracketsInsideStringsDoNotNest) {
+    const std::string brackets(100'000, '[');
+    const std::pair<std::string, bool> cases[] = {
+        {R"([")" + brackets + R"("])", true},
+        {R"({")" + brackets + R"(":")" + std::string(100'000, '{') + R"("})", true},
+        {R"(["\")" + brackets + R"("])", true},
+        {R"(["\\\")" + brackets + R"("])", true},
+        {R"(["\u005b\\",)" + nestedArrays(maximumJsonDepth - 1) + "]", true},
+        // The escaped backslash ends the string, so the arrays after it count.
+        {R"(["\\",)" + nestedArrays(maximumJsonDepth) + "]", false},
+        {R"(["]]]]",)" + nestedArrays(maximumJsonDepth) + "]", false},
+    };
+    for (const auto& [text, parses] : cases) {
+        EXPECT_EQ(decodes([&] { parseJson(text); }), parses) << text.substr(0, 40);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "disk_folder.h"
 #include "poker_tournament_history.h"
 #include "temporary_folder.h"
@@ -209,6 +210,24 @@ TEST_F(PokerTournamentHistoryTest, UnreadableFilesAreSkippedAndReported) {
     const PokerTournamentHistory history(storage, folder);
     EXPECT_EQ(history.results().size(), 1u);
     EXPECT_FALSE(history.storageError());
+}
+
+TEST_F(PokerTournamentHistoryTest, DeeplyNestedFilesAreUnreadableLikeAnyOther) {
+    for (const auto& [depth, parses] : nestingCases) {
+        const std::pair<std::string, bool> files[] = {
+            {withDeepMember(fileText(result(thirdID, 1777660000)), depth), parses},
+            {nestedArrays(depth), false},
+        };
+        for (const auto& [bytes, readable] : files) {
+            std::filesystem::remove_all(outbox());
+            store(result(firstID, 1777660200));
+            store(thirdID + ".json", bytes);
+            DiskFolder folder(outbox());
+            const PokerTournamentHistory history(storage, folder);
+            EXPECT_EQ(history.results().size(), readable ? 2u : 1u) << depth;
+            EXPECT_EQ(history.storageError(), !readable) << depth;
+        }
+    }
 }
 
 TEST_F(PokerTournamentHistoryTest, FilesOverSixteenMebibytesAreNotRead) {

@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "online_match_fixture.h"
 #include "poker_online_match.h"
 
@@ -158,6 +159,13 @@ TEST(PokerOnlineMatchPacket, MalformedInputsDoNotDecode) {
     // Nesting as deep as the size limit allows is refused, not followed.
     EXPECT_FALSE(decode(R"({"lobby":)" + std::string(63990, '[')));
     EXPECT_FALSE(decode(R"({"lobby":{"x":)" + std::string(31000, '[') + std::string(31000, ']') + "}}"));
+}
+
+TEST(PokerOnlineMatchPacket, NestingBeyondTheBoundIsDroppedLikeAnyMalformedPacket) {
+    for (const auto& [depth, parses] : nestingCases) {
+        EXPECT_EQ(decode(withDeepMember(stateJson(""), depth)).has_value(), parses) << depth;
+        EXPECT_FALSE(decode(nestedArrays(depth))) << depth;
+    }
 }
 
 } // namespace

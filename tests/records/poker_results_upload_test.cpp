@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "log_capture.h"
 #include "manual_scheduler.h"
 #include "poker_ranked_play.h"
@@ -156,6 +157,12 @@ TEST_F(ResultsUploadTest, EveryKindOfReplyHasItsOwnEffect) {
         {"body over the cap", withBody(R"({"accepted":true,"pad":")" + QByteArray(70000, 'x') + "\"}"), false,
          false, false},
         {"body broken off", inMode(Reply::Mode::breakOff), false, false, false},
+        {"accepted beside nesting at the bound",
+         withBody(QByteArray::fromStdString(withDeepMember(R"({"accepted":true})", maximumJsonDepth))), true,
+         false, true},
+        {"accepted beside nesting too deep",
+         withBody(QByteArray::fromStdString(withDeepMember(R"({"accepted":true})", 30'000))), false, false,
+         false},
         {"400", withStatus(400, "{}"), false, true, true},
         {"409", withStatus(409, ""), false, true, true},
         {"422", withStatus(422), false, true, true},

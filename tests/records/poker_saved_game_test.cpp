@@ -1,3 +1,4 @@
+#include "deep_json.h"
 #include "log_capture.h"
 #include "poker_saved_game.h"
 #include "saved_game_fixture.h"
@@ -289,6 +290,17 @@ TEST_F(SavedGameFileTest, EveryUnusableFileCountsAsNoSavedGameSilently) {
     }
     EXPECT_TRUE(log.messages().empty());
     EXPECT_TRUE(std::filesystem::exists(location())) << "a damaged file stays";
+}
+
+TEST_F(SavedGameFileTest, ADeeplyNestedFileCountsAsNoSavedGame) {
+    std::filesystem::create_directories(location().parent_path());
+    const std::string valid = text(practiceGame());
+    for (const auto& [depth, parses] : nestingCases) {
+        writeFile(location(), withDeepMember(valid, depth));
+        EXPECT_EQ(PokerSavedGame::load(location()).has_value(), parses) << depth;
+        writeFile(location(), nestedArrays(depth));
+        EXPECT_FALSE(PokerSavedGame::load(location()).has_value()) << depth;
+    }
 }
 
 TEST_F(SavedGameFileTest, AFileOfExactlyTheLimitIsRead) {
