@@ -186,12 +186,16 @@ void PokerOnlineMatch::publishLobby() {
     sendLobby(connectedPlayers());
 }
 
+QString PokerOnlineMatch::seatNameFrom(const QString& name) {
+    return prefixCharacters(name, seatNameLength);
+}
+
 PokerOnlineMatch::Seat PokerOnlineMatch::seatForPlayer(const MatchPlayer& player) const {
     const auto guest = guests.find(player.id);
     const bool known = guest != guests.end();
     Seat seat;
     seat.id = player.id;
-    seat.name = prefixCharacters(player.displayName, seatNameLength);
+    seat.name = seatNameFrom(player.displayName);
     if (player.id == localPlayer().id) {
         seat.avatar = avatar_;
     } else if (known) {

@@ -198,6 +198,8 @@ public:
     static std::int64_t smallBlind(const PokerOnlineTable& table, std::int64_t round);
     // The lowest id by Unicode code points, the first of equal ones; none for an empty list.
     static std::optional<QString> lowestPlayerID(const QList<QString>& ids);
+    // A person's name as a seat carries it: the first 40 characters.
+    static QString seatNameFrom(const QString& name);
     // The hand with its deck removed and every hole card hidden that the given seat may not see.
     static PokerHand redacted(const PokerHand& hand, int viewerSeat);
 
@@ -242,6 +244,7 @@ private:
     void receiveState(const Snapshot& state, const MatchPlayer& from);
     bool acceptsState(const Snapshot& state, const MatchPlayer& from) const;
     bool seatsMatchPlayers(const Snapshot& state) const;
+    bool followsHeldState(const Snapshot& state) const;
     void handleConnectionChange(const MatchPlayer& player, MatchConnectionState state);
     void handleFailure();
 

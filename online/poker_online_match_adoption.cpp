@@ -1,17 +1,8 @@
 // Every peer, the host included: adopting the host's snapshots and recording the local ranked results.
+#include "online_hand_chips.h"
 #include "poker_online_match.h"
-#include "saturating_arithmetic.h"
 
 #include <chrono>
-
-namespace {
-
-std::int64_t entry(const std::map<int, std::int64_t>& map, int seat) {
-    const auto found = map.find(seat);
-    return found == map.end() ? 0 : found->second;
-}
-
-} // namespace
 
 void PokerOnlineMatch::applySnapshot(const Snapshot& state) {
     std::optional<int> localSeat;
@@ -67,13 +58,8 @@ void PokerOnlineMatch::submitRankedResult(const Snapshot& state, int localSeat) 
             entrySeat.id = "bot:seat-" + std::to_string(index);
             entrySeat.name = "Seat " + std::to_string(index + 1);
         }
-        // Saturating: a guest's snapshot comes from another peer.
         entrySeat.startStack =
-            tournamentTable
-                ? table_.startingStack
-                : saturatingSubtract(saturatingSubtract(saturatingAdd(seat.stack, seat.contribution),
-                                                        entry(state.hand.payouts, seatIndex)),
-                                     entry(state.hand.returnedBets, seatIndex));
+            tournamentTable ? table_.startingStack : OnlineHandChips::startStack(state.hand, index);
         entrySeat.endStack = seat.stack;
         result.seats.push_back(std::move(entrySeat));
     }

@@ -2,12 +2,14 @@
 // peer sends is trusted: every packet is compared with what this peer knows and dropped silently when it
 // does not fit.
 #include "club_text.h"
+#include "online_hand_chips.h"
 #include "poker_online_match.h"
 #include "text_prefix.h"
 
 #include <QMetaObject>
 #include <QThread>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,32 @@ constexpr qsizetype guestAvatarLength = 32;
 
 bool isComputerSeatID(const QString& id) {
     return id.startsWith(QStringLiteral("bot:"));
+}
+
+std::string cutAsSeatName(const std::string& name) {
+    return PokerOnlineMatch::seatNameFrom(QString::fromStdString(name)).toStdString();
+}
+
+// Every name the state carries, cut as a seat's name is, before anything shows or stores it.
+PokerOnlineMatch::Snapshot withNamesCut(PokerOnlineMatch::Snapshot state) {
+    for (PokerOnlineMatch::Seat& seat : state.seats) {
+        seat.name = PokerOnlineMatch::seatNameFrom(seat.name);
+    }
+    for (PokerSeat& seat : state.hand.seats) {
+        seat.name = cutAsSeatName(seat.name);
+    }
+    if (state.standings) {
+        for (PokerTournamentResult::Standing& standing : state.standings->standings) {
+            standing.name = cutAsSeatName(standing.name);
+        }
+    }
+    return state;
+}
+
+bool sameSeatOrder(const std::vector<PokerOnlineMatch::Seat>& left,
+                   const std::vector<PokerOnlineMatch::Seat>& right) {
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [](const auto& one, const auto& other) { return one.id == other.id; });
 }
 
 } // namespace
@@ -98,9 +126,10 @@ void PokerOnlineMatch::receiveState(const Snapshot& state, const MatchPlayer& fr
     if (!acceptsState(state, from)) {
         return;
     }
+    Snapshot accepted = withNamesCut(state);
     hostID = from.id;
-    setMembers(state.seats);
-    applySnapshot(state);
+    setMembers(accepted.seats);
+    applySnapshot(accepted);
 }
 
 // The people seated are exactly the local and the connected players, each once; the computer seats are
@@ -174,10 +203,21 @@ bool PokerOnlineMatch::acceptsState(const Snapshot& state, const MatchPlayer& fr
     if (!(redacted(state.hand, localSeat).seats == state.hand.seats)) {
         return false;
     }
-    if (snapshot_ && (state.session != snapshot_->session || state.sequence <= snapshot_->sequence)) {
+    // Every seat sits down with the table's starting stack, and chips only ever move between the seats.
+    if (!OnlineHandChips::addUp(state.hand) ||
+        OnlineHandChips::tableTotal(state.hand) !=
+            table_.startingStack * static_cast<std::int64_t>(seatCount)) {
         return false;
     }
-    return true;
+    return !snapshot_ || followsHeldState(state);
+}
+
+// One match is one hosted game: newer states of its session, the same seats in the same order throughout
+// (every adopted state passed this, so the held state's seats are the first's), and nothing after the
+// standings.
+bool PokerOnlineMatch::followsHeldState(const Snapshot& state) const {
+    return state.session == snapshot_->session && state.sequence > snapshot_->sequence &&
+           !snapshot_->standings && sameSeatOrder(state.seats, snapshot_->seats);
 }
 
 void PokerOnlineMatch::handleConnectionChange(const MatchPlayer& player, MatchConnectionState state) {

@@ -54,8 +54,10 @@ protected:
         return seats;
     }
 
-    static PokerHand dealt(std::size_t seatCount) {
-        return PokerHand::init(seatNames(seatCount), std::vector<std::int64_t>(seatCount, 1000), 0, 20, 40,
+    // A new hand of the table's starting stacks.
+    PokerHand dealt(std::size_t seatCount) const {
+        return PokerHand::init(seatNames(seatCount),
+                               std::vector<std::int64_t>(seatCount, table.startingStack), 0, 20, 40,
                                stackedDeck({}));
     }
 
@@ -173,7 +175,7 @@ TEST_F(OnlineMatchReview, StatesAHostMustNotGetAway) {
          },
          false},
         {"more seats in the hand than at the table", 111, 3,
-         [](Snapshot& s, const auto&) { s.hand = PokerOnlineMatch::redacted(dealt(4), 1); }, false},
+         [this](Snapshot& s, const auto&) { s.hand = PokerOnlineMatch::redacted(dealt(4), 1); }, false},
         {"a first state of any session", 111, 3,
          [](Snapshot& s, const auto&) { s.session = *Uuid::parse("00000000-0000-4000-8000-0000000000AA"); },
          true},

@@ -1,4 +1,8 @@
+#include "observable_tournament_history.h"
 #include "online_match_fixture.h"
+#include "online_table_view_model.h"
+#include "temporary_app_storage.h"
+#include "temporary_data_folder.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -59,8 +63,10 @@ protected:
         return seats;
     }
 
+    // A new hand of the table's starting stacks.
     PokerHand fullHand(std::size_t seatCount) const {
-        return PokerHand::init(seatNames(seatCount), std::vector<std::int64_t>(seatCount, 1000), 0, 20, 40,
+        return PokerHand::init(seatNames(seatCount),
+                               std::vector<std::int64_t>(seatCount, table.startingStack), 0, 20, 40,
                                stackedDeck({}));
     }
 
@@ -150,6 +156,26 @@ TEST_F(PokerOnlineMatchState, ChecksOfAReceivedState) {
          false},
         {"an amount no table reaches", 111,
          [](Snapshot& s, const PokerHand&, const auto&) { s.hand.seats[0].stack = 4000000000000000000; },
+         false},
+        {"one chip more than the table holds", 111,
+         [](Snapshot& s, const PokerHand&, const auto&) { s.hand.seats[2].stack += 1; }, false},
+        {"chips moved from a seat into the middle", 111,
+         [](Snapshot& s, const PokerHand&, const auto&) {
+             s.hand.seats[2].stack -= 10;
+             s.hand.seats[2].contribution += 10;
+         },
+         true},
+        {"a payout while the hand runs", 111,
+         [](Snapshot& s, const PokerHand&, const auto&) {
+             s.hand.seats[2].stack += 10;
+             s.hand.payouts = {{2, 10}};
+         },
+         false},
+        {"the starting stacks of another table", 111,
+         [](Snapshot& s, const PokerHand&, const auto&) {
+             s.hand = PokerOnlineMatch::redacted(
+                 PokerHand::init(seatNames(3), {1000, 1000, 1000}, 0, 20, 40, stackedDeck({})), 1);
+         },
          false},
         {"an actor beyond the seats", 111,
          [](Snapshot& s, const PokerHand&, const auto&) { s.hand.actor = 3; }, false},
@@ -296,23 +322,26 @@ TEST_F(PokerOnlineMatchState, ActionPacketsReachOnlyTheHostOfTheirSession) {
 
 class PokerOnlineMatchRanked : public PokerOnlineMatchState {};
 
-// A completed two-seat hand: seat 0 put 30 in, won a pot of 80, got 10 back and ends with 1060.
+// A completed four-seat hand of stacks of 1000: seat 0 put 30 in, won the pot of 80 that every seat's 20
+// made, got its unmatched 10 back and ends with 1060; the others end with 980.
 PokerHand settledHand() {
     PokerHand hand;
-    hand.seats = {PokerSeat{0, "Host", 1060, {}, 0, 30, false}, PokerSeat{1, "Guest", 950, {}, 0, 50, false}};
+    hand.seats = {PokerSeat{0, "Host", 1060, {}, 0, 30, false}, PokerSeat{1, "Guest", 980, {}, 0, 20, false},
+                  PokerSeat{2, "Third", 980, {}, 0, 20, false},
+                  PokerSeat{3, "Fourth", 980, {}, 0, 20, false}};
     hand.street = PokerStreet::complete;
     hand.payouts = {{0, 80}};
     hand.returnedBets = {{0, 10}};
-    hand.settledPots = {PokerPot{80, {0, 1}, {0}}};
+    hand.settledPots = {PokerPot{80, {0, 1, 2, 3}, {0}}};
     hand.smallBlind = 20;
     hand.bigBlind = 40;
-    hand.lastActedAgainst = {std::nullopt, std::nullopt};
+    hand.lastActedAgainst = std::vector<std::optional<std::int64_t>>(4);
     return hand;
 }
 
 TEST_F(PokerOnlineMatchRanked, AGameTableRecordsEveryCompletedRoundOnce) {
     // 221: a game table with starting stack 1000, people only.
-    openTable(221, 2);
+    openTable(221, 4);
     Snapshot state = stateFor(settledHand(), seatsOf(ids), 4);
     state.round = 3;
     ASSERT_TRUE(sendToGuest(state, ids[0]));
@@ -324,9 +353,9 @@ TEST_F(PokerOnlineMatchRanked, AGameTableRecordsEveryCompletedRoundOnce) {
     EXPECT_EQ(result.kind, PokerRankedPlay::Result::Kind::hand);
     EXPECT_EQ(result.tableNumber, 221);
     EXPECT_EQ(result.finishedAt, wallClock.now());
-    ASSERT_EQ(result.seats.size(), 2U);
+    ASSERT_EQ(result.seats.size(), 4U);
     EXPECT_EQ(result.seats[0], (PokerRankedPlay::Result::Seat{"bot:seat-0", "Seat 1", 1000, 1060}));
-    EXPECT_EQ(result.seats[1], (PokerRankedPlay::Result::Seat{"local", ids[1].toStdString(), 1000, 950}));
+    EXPECT_EQ(result.seats[1], (PokerRankedPlay::Result::Seat{"local", ids[1].toStdString(), 1000, 980}));
 
     state.sequence = 5;
     ASSERT_TRUE(sendToGuest(state, ids[0]));
@@ -340,7 +369,7 @@ TEST_F(PokerOnlineMatchRanked, AGameTableRecordsEveryCompletedRoundOnce) {
 
 TEST_F(PokerOnlineMatchRanked, ATournamentTableRecordsOnlyItsStandings) {
     // 121: a tournament table with starting stack 1000, people only.
-    openTable(121, 2);
+    openTable(121, 4);
     Snapshot state = stateFor(settledHand(), seatsOf(ids), 4);
     ASSERT_TRUE(sendToGuest(state, ids[0]));
     EXPECT_TRUE(peer(ids[1]).ranked.empty());
@@ -356,6 +385,158 @@ TEST_F(PokerOnlineMatchRanked, ATournamentTableRecordsOnlyItsStandings) {
     for (const auto& seat : ranked[0].seats) {
         EXPECT_EQ(seat.startStack, 1000);
     }
+}
+
+// A host that lies within the form of its states: they must still tell of one game with the same seats and
+// the same chips, that ends once.
+class PokerOnlineMatchForgery : public PokerOnlineMatchState {
+protected:
+    // The final hand of two seats of the table's starting stack: both all in, seat 0 took everything.
+    PokerHand finalHand() const {
+        const std::int64_t stack = table.startingStack;
+        PokerHand hand;
+        hand.seats = {PokerSeat{0, "Host", 2 * stack, {}, 0, stack, false},
+                      PokerSeat{1, "Guest", 0, {}, 0, stack, false}};
+        hand.street = PokerStreet::complete;
+        hand.payouts = {{0, 2 * stack}};
+        hand.settledPots = {PokerPot{2 * stack, {0, 1}, {0}}};
+        hand.smallBlind = 20;
+        hand.bigBlind = 40;
+        hand.lastActedAgainst = std::vector<std::optional<std::int64_t>>(2);
+        return hand;
+    }
+
+    // Standings of that hand; each number makes another tournament's.
+    PokerTournamentResult standingsNumbered(int number) const {
+        PokerTournamentResult result;
+        result.id = *Uuid::parse("00000000-0000-4000-8000-" + std::to_string(100000000000 + number));
+        result.finishedAt = wallClock.now();
+        result.hands = 2;
+        result.tableNumber = table.number;
+        result.standings = {{ids[0].toStdString(), "Host", false, 1, 2 * table.startingStack, 0, 0},
+                            {ids[1].toStdString(), "Guest", false, 2, 0, 0, 0}};
+        return result;
+    }
+
+    // The state that ends the game, as the host would send it after a first running hand.
+    Snapshot finalState(std::int64_t sequence, int standingsNumber) const {
+        Snapshot state = stateFor(finalHand(), seatsOf(ids), sequence);
+        state.round = 2;
+        state.standings = standingsNumbered(standingsNumber);
+        return state;
+    }
+
+    TemporaryAppStorage storage;
+    TemporaryDataFolder data;
+    ObservableTournamentHistory history;
+};
+
+TEST_F(PokerOnlineMatchForgery, ATournamentEndsOnce) {
+    // 121: a tournament table with starting stack 1000; the guest's screen records the standings.
+    openTable(121, 2);
+    const OnlineTableViewModel screen(&guest(), &history, [] {});
+    ASSERT_TRUE(sendToGuest(stateFor(fullHand(2), seatsOf(ids)), ids[0]));
+    for (int count = 0; count < 25; ++count) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(sendToGuest(finalState(2 + count, count), ids[0]), count == 0);
+    }
+    EXPECT_EQ(guest().snapshot()->standings->id, standingsNumbered(0).id);
+    EXPECT_EQ(peer(ids[1]).ranked.size(), 1U);
+    ASSERT_EQ(history.history().results().size(), 1U);
+    EXPECT_EQ(history.history().results().front().id, standingsNumbered(0).id);
+}
+
+TEST_F(PokerOnlineMatchForgery, NoHandFollowsTheStandings) {
+    openTable(121, 2);
+    const OnlineTableViewModel screen(&guest(), &history, [] {});
+    ASSERT_TRUE(sendToGuest(finalState(1, 0), ids[0]));
+    ASSERT_EQ(screen.phase(), "standings");
+    Snapshot running = stateFor(fullHand(2), seatsOf(ids), 2);
+    running.round = 3;
+    EXPECT_FALSE(sendToGuest(running, ids[0]));
+    EXPECT_EQ(screen.phase(), "standings");
+    EXPECT_TRUE(guest().snapshot()->standings);
+    EXPECT_EQ(peer(ids[1]).ranked.size(), 1U);
+}
+
+TEST_F(PokerOnlineMatchForgery, CompletedHandsWithChipsTheTableNeverHadAreRefused) {
+    // 201: a game table of starting stack 50, people only: 100 chips on the table.
+    openTable(201, 2);
+    ASSERT_TRUE(sendToGuest(stateFor(fullHand(2), seatsOf(ids)), ids[0]));
+    const auto impossible = [this](int form) {
+        PokerHand hand = finalHand();
+        switch (form % 4) {
+        case 0: // a stack of chips the table never had
+            hand.seats[1].stack = 999999999;
+            break;
+        case 1: // a payout of chips nobody put in, the start stacks still adding up
+            hand.seats = {PokerSeat{0, "Host", 0, {}, 0, 0, false},
+                          PokerSeat{1, "Guest", 999999999, {}, 0, 0, false}};
+            hand.payouts = {{1, 999999899}};
+            break;
+        case 2: // more paid out than was put in, the start stacks still adding up
+            hand.seats[0].stack += 50;
+            hand.payouts = {{0, 150}};
+            break;
+        default: // a seat that began with less than nothing
+            hand.seats = {PokerSeat{0, "Host", 0, {}, 0, 0, false},
+                          PokerSeat{1, "Guest", 100, {}, 0, 100, false}};
+            hand.payouts = {{0, 100}};
+            break;
+        }
+        return hand;
+    };
+    for (int form = 0; form < 500; ++form) {
+        SCOPED_TRACE(form);
+        Snapshot state = stateFor(impossible(form), seatsOf(ids), 2 + form);
+        state.round = 2 + form;
+        EXPECT_FALSE(sendToGuest(state, ids[0]));
+    }
+    EXPECT_TRUE(peer(ids[1]).ranked.empty());
+    EXPECT_EQ(guest().snapshot()->sequence, 1);
+
+    // The hand that really ends such a table is taken and recorded.
+    Snapshot real = stateFor(finalHand(), seatsOf(ids), 600);
+    real.round = 2;
+    EXPECT_TRUE(sendToGuest(real, ids[0]));
+    ASSERT_EQ(peer(ids[1]).ranked.size(), 1U);
+    EXPECT_EQ(peer(ids[1]).ranked[0].seats[0].endStack, 100);
+}
+
+TEST_F(PokerOnlineMatchForgery, TheSeatsOfTheFirstStateStay) {
+    openTable(111, 3);
+    const std::vector<Seat> first = seatsOf(ids);
+    ASSERT_TRUE(sendToGuest(stateFor(fullHand(3), first), ids[0]));
+    std::vector<Seat> swapped = first;
+    std::swap(swapped[0], swapped[2]);
+    EXPECT_FALSE(sendToGuest(stateFor(fullHand(3), swapped, 2), ids[0]));
+    EXPECT_EQ(guest().members(), first);
+    std::vector<Seat> renamed = first;
+    renamed[0].name = "Another name";
+    renamed[2].avatar = "mira";
+    EXPECT_TRUE(sendToGuest(stateFor(fullHand(3), renamed, 3), ids[0]));
+    EXPECT_EQ(guest().members(), renamed);
+}
+
+TEST_F(PokerOnlineMatchForgery, NamesFromTheHostAreCutAsSeatNames) {
+    openTable(121, 2);
+    const OnlineTableViewModel screen(&guest(), &history, [] {});
+    Snapshot state = finalState(1, 0);
+    const QString longName(30000, QChar('n'));
+    state.seats[1].name = longName;
+    state.hand.seats[0].name = QString(4000, QChar(u'Я')).toStdString();
+    state.standings->standings[1].name = QString(8000, QChar('g')).toStdString();
+    ASSERT_LT(Packet{Packet::State{state}}.encoded().size(), PokerOnlineMatch::maximumMessageBytes);
+    ASSERT_TRUE(sendToGuest(state, ids[0]));
+
+    const QString cut = longName.left(40);
+    EXPECT_EQ(guest().members()[1].name, cut);
+    EXPECT_EQ(guest().snapshot()->seats[1].name, cut);
+    EXPECT_EQ(guest().snapshot()->hand.seats[0].name, QString(40, QChar(u'Я')).toStdString());
+    ASSERT_EQ(peer(ids[1]).ranked.size(), 1U);
+    EXPECT_EQ(peer(ids[1]).ranked[0].seats[1].name, cut.toStdString());
+    ASSERT_EQ(history.history().results().size(), 1U);
+    EXPECT_EQ(history.history().results().front().standings[1].name, std::string(40, 'g'));
 }
 
 } // namespace
