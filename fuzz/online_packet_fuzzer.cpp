@@ -8,6 +8,7 @@
 // guest while they play, in inputs of the same form.
 #include "key_value_store.h"
 #include "manual_scheduler.h"
+#include "online_hand_chips.h"
 #include "online_table_view_model.h"
 #include "poker_online_match.h"
 #include "random_source.h"
@@ -178,7 +179,8 @@ void require(bool condition) {
     }
 }
 
-// What the guest shows passed the checks: a valid hand that seats the guest, with nobody else's cards.
+// What the guest shows passed the checks: a valid hand that seats the guest, with nobody else's cards and
+// with the table's chips.
 void requireSoundSnapshot(const PokerOnlineMatch& match) {
     if (!match.snapshot()) {
         return;
@@ -186,6 +188,9 @@ void requireSoundSnapshot(const PokerOnlineMatch& match) {
     const PokerOnlineMatch::Snapshot& shown = *match.snapshot();
     require(shown.hand.isValid() && shown.hand.deck.empty());
     require(shown.seats.size() == shown.hand.seats.size());
+    require(OnlineHandChips::addUp(shown.hand) &&
+            OnlineHandChips::tableTotal(shown.hand) ==
+                match.table().startingStack * static_cast<std::int64_t>(shown.seats.size()));
     const std::optional<int> localSeat = match.localSeatIndex();
     require(localSeat.has_value());
     require(PokerOnlineMatch::redacted(shown.hand, *localSeat) == shown.hand);
