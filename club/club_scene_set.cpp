@@ -53,11 +53,13 @@ void ClubSceneSet::setEffectsOnly(bool flag, const std::optional<PokerClubMotion
     layout = newLayout;
     camera.fit(width, height);
     emit viewChanged();
+    placePotChips();
 }
 
 void ClubSceneSet::fitCamera(double width, double height) {
     if (camera.fit(width, height)) {
         emit viewChanged();
+        placePotChips();
     }
 }
 
@@ -67,6 +69,7 @@ ClubVector ClubSceneSet::tablePoint(double fx, double fy, double height) const {
 
 void ClubSceneSet::setMotionLayout(const std::optional<PokerClubMotionLayout>& newLayout) {
     layout = newLayout;
+    placePotChips();
 }
 
 void ClubSceneSet::moveAim(double z, double seconds) {
@@ -107,6 +110,18 @@ void ClubSceneSet::rebuildPotChips(const std::vector<PokerChipDenomination>& chi
         chip->position = potChipPosition(index);
         potGroup.add(chip);
         potNodes.push_back(chip);
+    }
+    emit chipsChanged();
+}
+
+// The pot's place follows the view's fit and anchors: a pot shown before they were known, or before a
+// resize, moves to where it now belongs.
+void ClubSceneSet::placePotChips() {
+    if (potNodes.empty()) {
+        return;
+    }
+    for (std::size_t index = 0; index < potNodes.size(); ++index) {
+        potNodes[index]->position = potChipPosition(index);
     }
     emit chipsChanged();
 }

@@ -109,6 +109,7 @@ signals:
 
 private:
     void buildDecorativeStacks();
+    void placePotChips();
     std::vector<ClubNodeRef> takeSeatStack(int seat);
     void flyPayoutChip(const ClubNodeRef& node, ClubVector target, double wait, bool animated);
 

@@ -67,6 +67,14 @@ QColor averageAround(const QImage& image, QPoint centre, int radius = 2) {
     return QColor(red / count, green / count, blue / count);
 }
 
+// The pot's gold chip of 500 seen from above: warm, red over green over blue.
+bool goldChipAt(const QImage& image, QPointF place) {
+    const QColor chip = averageAround(image, place.toPoint());
+    const bool gold = chip.red() > 150 && chip.red() > chip.green() + 30 && chip.green() > chip.blue() + 30;
+    EXPECT_TRUE(gold) << chip.name().toStdString() << " at " << place.x() << ", " << place.y();
+    return gold;
+}
+
 class ClubRender : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -162,11 +170,38 @@ TEST_F(ClubRender, AfterABetTheChipColourShowsAtThePotsAnchor) {
     EXPECT_FALSE(club->property("rendersMotion").toBool());
     const QImage landed = scene.grabAndKeep("club-3d-bet-landed");
     // The pot's one gold chip stands in the left column, 0.046 of the height above the bank.
-    const QColor chip =
-        averageAround(landed, {static_cast<int>((0.5 - 0.02) * 900), static_cast<int>((0.6 - 0.046) * 600)});
-    EXPECT_GT(chip.red(), 150) << chip.name().toStdString();
-    EXPECT_GT(chip.red(), chip.green() + 30) << chip.name().toStdString();
-    EXPECT_GT(chip.green(), chip.blue() + 30) << chip.name().toStdString();
+    EXPECT_TRUE(goldChipAt(landed, {(0.5 - 0.02) * 900, (0.6 - 0.046) * 600}));
+}
+
+// A table resumed with chips in the pot hands them over before the view has its size: the pot still
+// stands at the bank once the size is known, and it follows the bank through resizes.
+TEST_F(ClubRender, ThePotFollowsTheBankWhenShownBeforeTheSizeAndThroughResizes) {
+    const QString bank = QStringLiteral(
+        "pot: 500\n motionLayout: ({bank: {x: %1, y: 0.6}, seats: [], dealer: {x: 0.8, y: 0.2}, board: []})");
+    ClubScene scene({900, 600}, clubScene(true, bank.arg(0.3)));
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* club = scene.find("club");
+    scheduler.runDue();
+    const QImage resumed = scene.grabAndKeep("club-3d-resumed-pot");
+    EXPECT_TRUE(goldChipAt(resumed, {(0.3 - 0.02) * 900, (0.6 - 0.046) * 600}));
+
+    struct Step {
+        QSize size;
+        double bankX;
+    };
+    for (const Step& step : {Step{{640, 480}, 0.3}, Step{{900, 600}, 0.45}}) {
+        scene.root()->setSize(step.size);
+        club->setProperty("motionLayout", QVariantMap{{QStringLiteral("bank"), point(step.bankX, 0.6)},
+                                                      {QStringLiteral("seats"), QVariantList{}},
+                                                      {QStringLiteral("dealer"), point(0.8, 0.2)},
+                                                      {QStringLiteral("board"), QVariantList{}}});
+        scheduler.runDue();
+        const QImage resized = scene.grabAndKeep(
+            QStringLiteral("club-3d-pot-at-%1x%2").arg(step.size.width()).arg(step.size.height()));
+        const QPointF expected((step.bankX - 0.02) * step.size.width(), (0.6 - 0.046) * step.size.height());
+        EXPECT_TRUE(goldChipAt(resized, expected)) << step.size.width();
+    }
+    EXPECT_EQ(club->property("scene").value<ClubSceneSet*>()->activeChips().size(), 1u);
 }
 
 } // namespace
