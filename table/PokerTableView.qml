@@ -129,8 +129,8 @@ Item {
                         anchors.fill: parent
                         card: place.shownCard
                         emphasized: place.shownCard ? place.shownCard.emphasized : false
-                        Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
-                        Behavior on scale { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+                        Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
+                        Behavior on scale { enabled: !view.reduceMotion; NumberAnimation { duration: 220; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] } }
                     }
                 }
             }
@@ -162,7 +162,8 @@ Item {
         Rectangle {
             id: tray
             objectName: "flatCards"
-            visible: view.layers.flatCards === true
+            // The tray waits until the raised cards have gone: one of the two shows at a time.
+            visible: view.layers.flatCards === true && !raised.visible
             readonly property bool canRaise: face.peek.canRaise === true
             width: trayRow.implicitWidth + 10
             height: trayRow.implicitHeight + 10
@@ -199,27 +200,54 @@ Item {
             x: (view.width - width) / 2
             // Only the slide animates, so a new size never sends the cards flying.
             property real slide: shown ? 0 : view.layout.raisedSlide
-            y: view.height - height + view.layout.raisedDrop + slide
+            y: view.height - height + (face.peek.drop || 0) + slide
             opacity: shown ? 1 : 0
             visible: opacity > 0
-            Behavior on slide { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.InOutQuad } }
-            Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.InOutQuad } }
+            Behavior on slide { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
+            Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
             Accessible.role: Accessible.Button
             Accessible.name: face.peek.lowerLabel || ""
 
             ClubImage { anchors.fill: parent; name: face.peek.image || ""; Accessible.ignored: true }
             Repeater {
                 model: face.peek.cards || []
-                CardFace {
+                Item {
+                    id: peeked
                     required property var modelData
                     required property int index
-                    card: modelData
-                    emphasized: modelData.emphasized
+                    readonly property var placement: face.peek.placements[index]
                     width: face.peek.cardWidth
-                    x: face.peek.placements[index].x - width / 2
-                    y: face.peek.placements[index].y - height / 2
-                    transformOrigin: Item.Bottom
-                    rotation: face.peek.placements[index].rotation
+                    height: 1.4 * width
+                    x: placement.x - width / 2
+                    y: placement.y - height / 2
+                    // Black 0.32 softened over 4 points, 2 points down: rings of ink, no blur shader.
+                    Item {
+                        width: parent.width
+                        height: parent.height
+                        y: 2
+                        transformOrigin: Item.Bottom
+                        rotation: peeked.placement.rotation
+                        Repeater {
+                            model: 4
+                            Rectangle {
+                                required property int index
+                                anchors.fill: parent
+                                anchors.margins: -index
+                                radius: raisedCard.cornerRadius + index
+                                color: "black"
+                                opacity: 0.09
+                            }
+                        }
+                    }
+                    CardFace {
+                        id: raisedCard
+                        objectName: "raisedCard" + peeked.index
+                        anchors.fill: parent
+                        card: peeked.modelData
+                        emphasized: peeked.modelData.emphasized
+                        transformOrigin: Item.Bottom
+                        rotation: peeked.placement.rotation
+                    }
                 }
             }
             ClubImage { anchors.fill: parent; name: face.peek.frontImage || ""; Accessible.ignored: true }

@@ -86,6 +86,11 @@ double FeltLayout::raisedCardWidth() const {
     return std::clamp(std::min(0.099 * height, 0.088 * width), 23.0, 91.0);
 }
 
+double FeltLayout::raisedCardsDrop(double artworkHeight, double cardsTop) const {
+    const double clearOfBoard = boardBottom() + 4 - (height - artworkHeight + cardsTop);
+    return std::max(0.017 * height, clearOfBoard);
+}
+
 QPointF FeltLayout::playerHeaderCenter() const {
     const double lift = std::max(compact ? 19.0 : 35.0, insets.bottom + (compact ? 12 : 20));
     return {width / 2, height - lift};

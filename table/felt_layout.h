@@ -53,7 +53,6 @@ struct FeltLayout {
     double seatFigureHeight() const { return 0.28 * height; }
     double seatFigureWidth() const { return 0.22 * width; }
 
-    QPointF boardCenter() const { return {centerX * width, tableY(boardRow)}; }
     QPointF potLineCenter() const { return {0.2 * width, tableY(0.56)}; }
     double potLineWidth() const { return 0.32 * width; }
 
@@ -68,7 +67,11 @@ struct FeltLayout {
     QPointF flatCardsCenter() const { return {0.145 * width, tableY(0.81)}; }
     double flatCardWidth() const;
     double raisedCardWidth() const;
-    double raisedCardsDrop() const { return 0.017 * height; }
+    QPointF boardCenter() const { return {centerX * width, tableY(boardRow)}; }
+    double boardBottom() const { return tableY(boardRow) + 0.7 * boardCardWidth; }
+    // The raised cards drop 0.017 of the height, and further where their top would lie over the board:
+    // the artwork of the given height holds the cards' top at cardsTop.
+    double raisedCardsDrop(double artworkHeight, double cardsTop) const;
     double raisedCardsSlide() const { return 0.28 * height; }
 
     QPointF playerHeaderCenter() const;

@@ -3,8 +3,10 @@
 #include "club_text.h"
 
 #include <QStringList>
+#include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -33,6 +35,14 @@ QPointF PeekHandsModel::cardCenter(const Artwork& artwork, std::size_t position,
     const double width = artworkWidth(cardWidth);
     const double height = artworkHeight(artwork, cardWidth);
     return {(0.5 + side * artwork.spread) * width, (artwork.baseline + 0.07) * height - 0.7 * cardWidth};
+}
+
+double PeekHandsModel::cardsTop(const Artwork& artwork, double cardWidth) {
+    // A card turned about its bottom centre raises its outer top corner above its upright top.
+    const double angle = qDegreesToRadians(std::abs(cardRotation(0)));
+    const double rise = cardWidth * (1.4 * std::cos(angle) + 0.5 * std::sin(angle));
+    const double bottom = cardCenter(artwork, 0, cardWidth).y() + 0.7 * cardWidth;
+    return bottom - rise;
 }
 
 QString PeekHandsModel::cardText(const std::vector<PokerCard>& cards) {

@@ -30,6 +30,8 @@ struct PeekHandsModel {
     // The centre of the raised card at a position within the artwork; the first card leans left.
     static QPointF cardCenter(const Artwork& artwork, std::size_t position, double cardWidth);
     static double cardRotation(std::size_t position) { return position == 0 ? -10.0 : 10.0; }
+    // The highest point of the two leaning cards within the artwork (negative above its top edge).
+    static double cardsTop(const Artwork& artwork, double cardWidth);
 
     // "J♠, 10♥": the cards as accessibility text.
     static QString cardText(const std::vector<PokerCard>& cards);

@@ -137,7 +137,6 @@ QVariantMap PokerTableFace::layout() const {
         {QStringLiteral("flatCards"), point(felt.flatCardsCenter())},
         {QStringLiteral("flatCardWidth"), felt.flatCardWidth()},
         {QStringLiteral("raisedCardWidth"), felt.raisedCardWidth()},
-        {QStringLiteral("raisedDrop"), felt.raisedCardsDrop()},
         {QStringLiteral("raisedSlide"), felt.raisedCardsSlide()},
         {QStringLiteral("playerHeader"), point(felt.playerHeaderCenter())},
         {QStringLiteral("topBarSpacing"), felt.topBarSpacing()},
@@ -378,7 +377,9 @@ QVariantMap PokerTableFace::peek() const {
     }
     const std::vector<PokerCard>& hole = table_->hand().seats.front().holeCards;
     const auto artwork = PeekHandsModel::artwork(table_->avatar());
-    const double cardWidth = FeltLayout::make(width_, height_).raisedCardWidth();
+    const FeltLayout felt = FeltLayout::make(width_, height_);
+    const double cardWidth = felt.raisedCardWidth();
+    const double artworkHeight = PeekHandsModel::artworkHeight(artwork, cardWidth);
     QVariantList centres;
     for (std::size_t position = 0; position < hole.size(); ++position) {
         QVariantMap placed = point(PeekHandsModel::cardCenter(artwork, position, cardWidth));
@@ -388,7 +389,9 @@ QVariantMap PokerTableFace::peek() const {
     return {{QStringLiteral("image"), artwork.imageName},
             {QStringLiteral("frontImage"), PeekHandsModel::frontImageName(artwork)},
             {QStringLiteral("width"), PeekHandsModel::artworkWidth(cardWidth)},
-            {QStringLiteral("height"), PeekHandsModel::artworkHeight(artwork, cardWidth)},
+            {QStringLiteral("height"), artworkHeight},
+            {QStringLiteral("drop"),
+             felt.raisedCardsDrop(artworkHeight, PeekHandsModel::cardsTop(artwork, cardWidth))},
             {QStringLiteral("cardWidth"), cardWidth},
             {QStringLiteral("cards"), cardList(hole)},
             {QStringLiteral("placements"), centres},

@@ -455,3 +455,77 @@ TEST_F(PokerTableViewRender, GuestsSitAtTheFarSideAndReactOnTheirSeats) {
     scene.reset();
     Scheduler::setShared(nullptr);
 }
+
+namespace {
+
+const std::vector<QSize> lookSizes{{1488, 990}, {900, 560}, {640, 480}};
+
+QString sizeName(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QRectF sceneBox(QQuickItem* item) {
+    return item->mapRectToScene(item->boundingRect());
+}
+
+} // namespace
+
+// However tall each character's hands are drawn, the raised cards stand below the board's row, so a
+// flop dealt during the peek stays readable.
+TEST_F(PokerTableViewRender, RaisedCardsLeaveTheBoardClear) {
+    struct Case {
+        QSize size;
+        std::optional<std::string> avatar;
+    };
+    // The plain hands are the tallest artwork; the smallest window leaves them the least room.
+    for (const Case& sample : {Case{{1488, 990}, "mira"}, Case{{900, 560}, "georgiy"},
+                               Case{{640, 480}, "taya"}, Case{{640, 480}, std::nullopt}}) {
+        auto table = makeTable(PlayMode::practice, sample.avatar, "Игрок");
+        auto scene = drawTable(*table, sample.size);
+        for (int step = 0; step < 40 && table->hand().board.size() < 3; ++step) {
+            untilPlayerOrEnd(*table);
+            if (table->hand().actor == 0) {
+                playerCallsOrChecks(*table);
+            }
+        }
+        ASSERT_GE(table->hand().board.size(), 3u);
+        table->setPeek(true);
+        const QString name =
+            QStringLiteral("%1-%2").arg(sample.avatar.value_or("plain").c_str(), sizeName(sample.size));
+        ASSERT_FALSE(keep(*scene, "raised-" + name).isNull());
+        ASSERT_TRUE(shown(*scene, "raisedCards")) << name.toStdString();
+        const QRectF board = sceneBox(child(*scene, "board"));
+        for (const char* card : {"raisedCard0", "raisedCard1"}) {
+            QQuickItem* raised = child(*scene, card);
+            ASSERT_NE(raised, nullptr) << card;
+            const QRectF box = sceneBox(raised);
+            EXPECT_GE(box.top(), board.bottom()) << name.toStdString() << " " << card;
+            EXPECT_LE(box.bottom(), sample.size.height()) << name.toStdString() << " " << card;
+        }
+    }
+}
+
+// A hand that ends while the cards are raised shows the tray only once the raised cards have gone.
+TEST_F(PokerTableViewRender, TheTrayWaitsForTheRaisedCardsToLeave) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    ASSERT_TRUE(scene->show());
+    scene->rootItem()->setProperty("reduceMotion", false);
+    QQuickItem* raised = child(*scene, "raisedCards");
+    QQuickItem* tray = child(*scene, "flatCards");
+    untilPlayerOrEnd(*table);
+    ASSERT_EQ(table->hand().actor, 0);
+    table->allIn();
+    for (int step = 0; step < 400 && table->hand().street != PokerStreet::complete; ++step) {
+        if (!table->peeking()) {
+            table->setPeek(true);
+        }
+        advance(50);
+    }
+    ASSERT_EQ(table->hand().street, PokerStreet::complete);
+    EXPECT_TRUE(raised->isVisible());
+    EXPECT_FALSE(tray->isVisible());
+    // The lowering takes 0.27 s; the tray comes the moment it is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !raised->isVisible(); }, 5000));
+    EXPECT_TRUE(tray->isVisible());
+}
