@@ -12,6 +12,8 @@ Item {
 
     readonly property color tint: seat.highlighted ? ClubPalette.clubGold : ClubPalette.clubIvory
     readonly property color gold: ClubPalette.clubGold
+    // The drawn height of the pill and the second row, from the plate's top.
+    readonly property real contentHeight: content.height
 
     opacity: seat.opacity
     Accessible.role: Accessible.StaticText
@@ -19,6 +21,7 @@ Item {
     Accessible.description: seat.rankName
 
     Column {
+        id: content
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         width: parent.width

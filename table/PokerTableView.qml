@@ -15,6 +15,19 @@ Item {
     readonly property var layout: face.layout
     readonly property var layers: face.layers
     readonly property bool overlayShown: face.overlay.kind !== undefined && face.overlay.kind !== ""
+    // The opponents' plates as drawn, from the pills' top to the lowest second row (both 0 without plates).
+    readonly property var platesBand: {
+        let top = Infinity;
+        let bottom = -Infinity;
+        for (let index = 0; index < plates.count; ++index) {
+            const plate = plates.itemAt(index);
+            if (plate) {
+                top = Math.min(top, plate.y);
+                bottom = Math.max(bottom, plate.y + plate.contentHeight);
+            }
+        }
+        return bottom > top ? { top: top, bottom: bottom } : { top: 0, bottom: 0 };
+    }
 
     PokerTableFace {
         id: face
@@ -83,6 +96,7 @@ Item {
         }
 
         Repeater {
+            id: plates
             model: face.seats
             PokerSeatPlate {
                 required property var modelData
@@ -137,6 +151,7 @@ Item {
         }
 
         Rectangle {
+            id: potLine
             objectName: "potLine"
             width: Math.min(view.layout.potLineWidth, potText.implicitWidth + 16)
             height: potText.implicitHeight + 6
@@ -306,6 +321,8 @@ Item {
             y: feltResult.y
             width: feltResult.width
             height: feltResult.height
+            transformOrigin: Item.Bottom
+            scale: feltResult.scale
             source: feltResultShape
             cached: true
             transparentBorder: true
@@ -329,10 +346,17 @@ Item {
             visible: opacity > 0
             Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
             readonly property real pad: view.layout.compact ? 10 : 18
+            // Shrunk about its bottom edge, or moved above the plates, where the felt gives it no room.
+            readonly property var place: face.resultPlace(feltCard.implicitHeight + 2 * pad, view.platesBand.top,
+                                                          view.platesBand.bottom,
+                                                          Qt.rect(potLine.x, potLine.y, potLine.width, potLine.height),
+                                                          topBar.y + topBar.height)
             width: view.layout.resultWidth
-            height: Math.min(view.layout.resultHeight, feltCard.implicitHeight + 2 * pad)
+            height: place.height
             x: view.layout.resultX
-            y: view.layout.resultHeight - height
+            y: place.y
+            transformOrigin: Item.Bottom
+            scale: place.scale
             radius: 15
             color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.97)
             border.width: 1.4
@@ -347,6 +371,8 @@ Item {
         }
 
         PokerTableTopBar {
+            id: topBar
+            objectName: "topBar"
             z: 3
             anchors.left: parent.left
             anchors.right: parent.right

@@ -78,6 +78,32 @@ QRectF FeltLayout::resultFrame() const {
     return {(width - frameWidth) / 2, 0, frameWidth, bottom};
 }
 
+FeltLayout::ResultPlace FeltLayout::resultPlace(const ResultSurroundings& around) const {
+    constexpr double smallestBelow = 0.65;
+    const QRectF frame = resultFrame();
+    const double gap = compact ? 4 : 8;
+    const double cardHeight = std::max(1.0, around.cardHeight);
+    const bool plates = around.platesBottom > around.platesTop;
+    const auto unit = [](double value) { return std::clamp(value, 0.0, 1.0); };
+    const auto fit = [&](double room) { return unit(room / cardHeight); };
+
+    // A card that must shrink above the board may come down to the gap above the board's cards.
+    const double roomTop = (plates ? around.platesBottom : around.topBarBottom) + gap;
+    const bool whole = frame.bottom() - roomTop >= cardHeight;
+    const double below = whole ? frame.bottom() : std::max(frame.bottom(), boardTop() - gap);
+    double belowScale = fit(below - roomTop);
+    const bool besidePotLine = !around.potLine.isEmpty() && around.potLine.top() < below &&
+                               around.potLine.bottom() > below - belowScale * cardHeight;
+    if (besidePotLine) {
+        belowScale = std::min(belowScale, unit((width - 2 * (around.potLine.right() + gap)) / frame.width()));
+    }
+    const double above = around.platesTop - gap;
+    const double aboveScale = plates ? fit(above - gap - around.topBarBottom) : 0;
+    const bool stayBelow = belowScale >= smallestBelow || belowScale >= aboveScale;
+    const double bottom = stayBelow ? below : above;
+    return {{frame.x(), bottom - cardHeight, frame.width(), cardHeight}, stayBelow ? belowScale : aboveScale};
+}
+
 double FeltLayout::flatCardWidth() const {
     return std::clamp(0.068 * width, 30.0, 71.0);
 }

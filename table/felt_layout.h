@@ -64,10 +64,29 @@ struct FeltLayout {
     // The felt result's frame: above the community cards, its bottom edge just clear of them.
     QRectF resultFrame() const;
 
+    // What the felt result must leave readable, measured on the drawn felt.
+    struct ResultSurroundings {
+        double cardHeight = 0; // the card's own height at the frame's width
+        double platesTop = 0;  // the opponents' plates, from the pills' top to the lowest second row
+        double platesBottom = 0;
+        QRectF potLine;
+        double topBarBottom = 0;
+    };
+    // The card, drawn at scale about its bottom centre, whose bottom edge stands at bottom.
+    struct ResultPlace {
+        QRectF frame;
+        double scale = 1;
+    };
+    // Above the board as far as that leaves the plates and the pot line clear with the card shrunk to no
+    // less than its text may shrink (coming down close to the board when it shrinks); otherwise in the
+    // room above the plates, shrunk only to fit there.
+    ResultPlace resultPlace(const ResultSurroundings& around) const;
+
     QPointF flatCardsCenter() const { return {0.145 * width, tableY(0.81)}; }
     double flatCardWidth() const;
     double raisedCardWidth() const;
     QPointF boardCenter() const { return {centerX * width, tableY(boardRow)}; }
+    double boardTop() const { return tableY(boardRow) - 0.7 * boardCardWidth; }
     double boardBottom() const { return tableY(boardRow) + 0.7 * boardCardWidth; }
     // The raised cards drop 0.017 of the height, and further where their top would lie over the board:
     // the artwork of the given height holds the cards' top at cardsTop.

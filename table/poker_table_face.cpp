@@ -133,7 +133,6 @@ QVariantMap PokerTableFace::layout() const {
         {QStringLiteral("shortResult"), felt.shortResult()},
         {QStringLiteral("resultX"), result.x()},
         {QStringLiteral("resultWidth"), result.width()},
-        {QStringLiteral("resultHeight"), result.height()},
         {QStringLiteral("flatCards"), point(felt.flatCardsCenter())},
         {QStringLiteral("flatCardWidth"), felt.flatCardWidth()},
         {QStringLiteral("raisedCardWidth"), felt.raisedCardWidth()},
@@ -442,6 +441,17 @@ QVariantMap PokerTableFace::overlay() const {
                   wonShowdown ? clubText(QStringLiteral("На столе подсвечены карты выигрышной пятёрки."))
                               : QString());
     return result;
+}
+
+QVariantMap PokerTableFace::resultPlace(double cardHeight, double platesTop, double platesBottom,
+                                        const QRectF& potLine, double topBarBottom) const {
+    const auto place = FeltLayout::make(width_, height_)
+                           .resultPlace({cardHeight, platesTop, platesBottom, potLine, topBarBottom});
+    return {{QStringLiteral("x"), place.frame.x()},
+            {QStringLiteral("y"), place.frame.y()},
+            {QStringLiteral("width"), place.frame.width()},
+            {QStringLiteral("height"), place.frame.height()},
+            {QStringLiteral("scale"), place.scale}};
 }
 
 QVariantMap PokerTableFace::resultCard(bool detailed) const {

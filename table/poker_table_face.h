@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -62,6 +63,10 @@ public:
 
     // The hand result card in its felt form (one winner) or panel form (up to five).
     Q_INVOKABLE QVariantMap resultCard(bool detailed) const;
+    // Where the felt's result card of that height stands, clear of the plates' band and the pot line:
+    // {x, y, width, height, scale}, scaled about its bottom centre.
+    Q_INVOKABLE QVariantMap resultPlace(double cardHeight, double platesTop, double platesBottom,
+                                        const QRectF& potLine, double topBarBottom) const;
 
     // The match summary with the chosen hand (-1: the last) and that hand's review.
     Q_INVOKABLE QVariantMap summary(qint64 selectedHand) const;

@@ -99,6 +99,37 @@ TEST(FeltLayoutTest, PlacementsFollowTheFeltSize) {
     EXPECT_DOUBLE_EQ(FeltLayout::make(100, 10).resultFrame().height(), 1);
 }
 
+// On a 1488 x 990 felt the card's room above the board ends at 604.0 (the board's top at 618.0); the
+// plates start at 364, the top bar ends at 56.
+TEST(FeltLayoutTest, TheResultCardKeepsClearOfThePlates) {
+    const FeltLayout felt = FeltLayout::make(1488, 990);
+    const QRectF potLine(20, 544, 100, 20);
+    struct Case {
+        double cardHeight;
+        double platesBottom;
+        double bottom;
+        double scale;
+    };
+    for (const Case& c : {// Room enough: the Part's place, whole.
+                          Case{150, 430, 604, 1},
+                          // Shrunk a little, down to 8 points above the board.
+                          Case{187, 470, 610, 132.0 / 187},
+                          // Too little room below: above the plates (364 down to 356), whole.
+                          Case{187, 530, 356, 1},
+                          // Above the plates, shrunk to the room under the top bar.
+                          Case{400, 530, 356, 292.0 / 400}}) {
+        const auto place = felt.resultPlace({c.cardHeight, 364, c.platesBottom, potLine, 56});
+        EXPECT_NEAR(place.frame.bottom(), c.bottom, 1e-3) << c.cardHeight << " " << c.platesBottom;
+        EXPECT_NEAR(place.scale, c.scale, 1e-3) << c.cardHeight << " " << c.platesBottom;
+        EXPECT_DOUBLE_EQ(place.frame.width(), 870);
+        EXPECT_DOUBLE_EQ(place.frame.height(), c.cardHeight);
+    }
+    // A card whose edge would reach the pot line beside it shrinks clear of it.
+    const auto beside = felt.resultPlace({100, 364, 430, QRectF(250, 540, 100, 20), 56});
+    EXPECT_NEAR(beside.frame.bottom(), 604, 1e-3);
+    EXPECT_NEAR(beside.scale, (1488 - 2 * (350 + 8)) / 870.0, 1e-9);
+}
+
 TEST(FeltLayersTest, LayersFollowTheHand) {
     PokerHand running;
     running.seats = {

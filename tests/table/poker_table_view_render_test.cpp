@@ -529,3 +529,40 @@ TEST_F(PokerTableViewRender, TheTrayWaitsForTheRaisedCardsToLeave) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !raised->isVisible(); }, 5000));
     EXPECT_TRUE(tray->isVisible());
 }
+
+// After a showdown the felt's result card leaves every plate readable, the winner's payout and shown
+// cards included, and the pot line and the board too; it stays whole inside the felt.
+TEST_F(PokerTableViewRender, TheResultCardLeavesThePlatesAndTheBoardReadable) {
+    for (const QSize size : lookSizes) {
+        auto table = makeTable(PlayMode::beginner, std::nullopt, "Игрок");
+        auto scene = drawTable(*table, size);
+        for (int hand = 0; hand < 12 && !table->hand().showdown; ++hand) {
+            if (hand > 0) {
+                table->startNextHand();
+            }
+            playOut(*table, [&] { playerCallsOrChecks(*table); });
+        }
+        ASSERT_TRUE(table->hand().showdown) << sizeName(size).toStdString();
+        ASSERT_FALSE(keep(*scene, "showdown-" + sizeName(size)).isNull());
+        ASSERT_TRUE(shown(*scene, "feltResult"));
+        QQuickItem* feltResult = child(*scene, "feltResult");
+        const QRectF card = sceneBox(feltResult);
+        const std::string at = sizeName(size).toStdString();
+        EXPECT_GE(card.top(), sceneBox(child(*scene, "topBar")).bottom()) << at;
+        EXPECT_GE(card.left(), 0) << at;
+        EXPECT_LE(card.right(), size.width()) << at;
+        EXPECT_GE(feltResult->scale(), 0.65) << at;
+        for (int seat = 1; seat < static_cast<int>(table->hand().seats.size()); ++seat) {
+            QQuickItem* plate = child(*scene, QStringLiteral("seatPlate%1").arg(seat).toUtf8().constData());
+            ASSERT_NE(plate, nullptr) << seat;
+            for (QQuickItem* part : plate->childItems().front()->childItems()) {
+                if (part->isVisible()) {
+                    EXPECT_FALSE(card.intersects(sceneBox(part))) << at << " seat " << seat;
+                }
+            }
+        }
+        for (const char* name : {"potLine", "board"}) {
+            EXPECT_FALSE(card.intersects(sceneBox(child(*scene, name)))) << at << " " << name;
+        }
+    }
+}
