@@ -17,6 +17,44 @@ ColumnLayout {
 
     spacing: narrow ? 5 : 8
 
+    readonly property var rows: model.rows || []
+    readonly property real labelPadding: 10
+    // The panel's width the longest label needs to stay on one line at the narrow look's smallest size.
+    readonly property real longestLabel: {
+        let widest = 0;
+        for (const row of rows) {
+            for (const button of row) {
+                widest = Math.max(widest, narrowSmallest.advanceWidth(button.label));
+            }
+        }
+        return widest + labelPadding;
+    }
+    // The hand-over buttons always stand one under the other, and so do the rows of a narrow tall panel.
+    readonly property bool stacked: kind === 2 || model.verticalRows === true
+    // The narrow look also where a label would not fit its place at the regular smallest size; rows then
+    // stack only where even the narrow look's labels would not fit side by side.
+    readonly property bool narrowLook: narrow || !rows.every(row => fits(row, regularSmallest, stacked))
+    readonly property var smallest: narrowLook ? narrowSmallest : regularSmallest
+
+    // Every label of the row on one line at the look's smallest size, side by side or one under the other.
+    function fits(row, metrics, stacked) {
+        const share = stacked ? width : (width - (row.length - 1) * 6) / row.length;
+        return row.every(button => metrics.advanceWidth(button.label) + labelPadding <= share);
+    }
+
+    FontMetrics {
+        id: regularSmallest
+        font.family: ClubFonts.serif
+        font.weight: Font.DemiBold
+        font.pixelSize: Math.round(21 * 0.82)
+    }
+    FontMetrics {
+        id: narrowSmallest
+        font.family: ClubFonts.serif
+        font.weight: Font.DemiBold
+        font.pixelSize: Math.round(17 * 0.82)
+    }
+
     RowLayout {
         visible: panel.kind === 0
         Layout.topMargin: 8
@@ -66,14 +104,13 @@ ColumnLayout {
     }
 
     Repeater {
-        model: panel.model.rows || []
+        model: panel.rows
 
         GridLayout {
             id: row
             required property var modelData
             Layout.fillWidth: true
-            // The hand-over buttons always stand one under the other.
-            readonly property bool vertical: panel.kind === 2 || panel.model.verticalRows === true
+            readonly property bool vertical: panel.stacked || !panel.fits(modelData, panel.smallest, false)
             flow: vertical ? GridLayout.TopToBottom : GridLayout.LeftToRight
             rows: vertical ? modelData.length : 1
             columns: vertical ? 1 : modelData.length
@@ -90,7 +127,7 @@ ColumnLayout {
                     text: modelData.label
                     prominent: modelData.prominent
                     advised: modelData.advised
-                    compact: panel.narrow
+                    compact: panel.narrowLook
                     shortHeight: panel.shortHeight
                     enabled: panel.kind !== 3 || !panel.model.paused
                     onClicked: panel.face.press(modelData.command)

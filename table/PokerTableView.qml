@@ -274,6 +274,7 @@ Item {
         }
 
         PokerPlayerHeader {
+            id: playerHeader
             z: 2
             player: face.player
             compact: view.layout.compact
@@ -286,10 +287,14 @@ Item {
             objectName: "bottomArea"
             z: 2
             visible: view.layers.bottomArea === true
-            width: view.layout.panelWidth
+            // Wide enough for its longest label on one line, and clear of the player's header.
+            readonly property var place: face.bottomAreaPlace(bottomPanel.longestLabel + 2 * view.layout.bottomPadding, height,
+                                                              Qt.rect(playerHeader.x, playerHeader.y,
+                                                                      playerHeader.width, playerHeader.height))
+            width: place.width
             height: bottomPanel.implicitHeight + 2 * view.layout.bottomPadding
-            x: view.layout.bottomArea.x - width / 2
-            y: Math.min(view.height - height - 4, view.layout.bottomArea.y - height / 2)
+            x: place.x
+            y: place.y
             radius: 10
             color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.94)
             border.width: 1

@@ -42,28 +42,18 @@ T.Button {
 
     contentItem: Text {
         id: label
-        // A label that fits on one line once shrunk stays whole ("Олл-ин", "Колл 20"); only a longer one
-        // wraps onto a second line.
-        readonly property bool oneLine: smallest.advanceWidth <= control.availableWidth
+        // One line: the panel makes room for a label shrunk to 0.82; only where the felt leaves no such room
+        // does it shrink further.
         text: control.text
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
-        maximumLineCount: 2
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Math.round(font.pixelSize * 0.82)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.65)
+        elide: Text.ElideRight
         font.family: ClubFonts.serif
         font.pixelSize: control.compact ? 17 : 21
         font.weight: Font.DemiBold
         color: control.prominent || control.advised ? control.ink : ClubPalette.clubIvory
-
-        TextMetrics {
-            id: smallest
-            font.family: label.font.family
-            font.weight: label.font.weight
-            font.pixelSize: label.minimumPixelSize
-            text: label.text
-        }
     }
 }

@@ -72,6 +72,20 @@ QPointF FeltLayout::bottomAreaCenter() const {
     return {width - panelWidth / 2 - rightMargin, tableY(compact ? 0.81 : 0.76)};
 }
 
+QRectF FeltLayout::bottomAreaFrame(double neededWidth, double areaHeight, const QRectF& header) const {
+    constexpr double gap = 6;
+    const double boardRight = centerX * width + 2.5 * boardCardWidth + 2 * 4;
+    const double besideBoard = std::max(panelWidth, width - rightMargin - boardRight - gap);
+    const double frameWidth = std::clamp(neededWidth, panelWidth, besideBoard);
+    const double left = width - rightMargin - frameWidth;
+    double lowest = height - 4;
+    if (header.right() > left && !header.isEmpty()) {
+        lowest = std::min(lowest, header.top() - gap);
+    }
+    const double top = std::min(bottomAreaCenter().y() - areaHeight / 2, lowest - areaHeight);
+    return {left, top, frameWidth, areaHeight};
+}
+
 QRectF FeltLayout::resultFrame() const {
     const double bottom = std::max(1.0, tableY(boardRow) - 0.7 * boardCardWidth - 14);
     const double frameWidth = std::min((compact ? 0.65 : 0.64) * width, 870.0);

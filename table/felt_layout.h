@@ -59,6 +59,9 @@ struct FeltLayout {
     bool shortBottom() const { return height < 470; }
     double bottomAreaPadding() const { return narrowPanel ? 6 : 10; }
     QPointF bottomAreaCenter() const;
+    // The bottom area of that height: at least as wide as its longest label needs (never reaching over
+    // the board's row), and lifted clear of the player's header where they would meet.
+    QRectF bottomAreaFrame(double neededWidth, double areaHeight, const QRectF& header) const;
 
     bool shortResult() const { return height < 530; }
     // The felt result's frame: above the community cards, its bottom edge just clear of them.

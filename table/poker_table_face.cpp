@@ -129,7 +129,6 @@ QVariantMap PokerTableFace::layout() const {
         {QStringLiteral("narrowPanel"), felt.narrowPanel},
         {QStringLiteral("shortBottom"), felt.shortBottom()},
         {QStringLiteral("bottomPadding"), felt.bottomAreaPadding()},
-        {QStringLiteral("bottomArea"), point(felt.bottomAreaCenter())},
         {QStringLiteral("shortResult"), felt.shortResult()},
         {QStringLiteral("resultX"), result.x()},
         {QStringLiteral("resultWidth"), result.width()},
@@ -441,6 +440,14 @@ QVariantMap PokerTableFace::overlay() const {
                   wonShowdown ? clubText(QStringLiteral("На столе подсвечены карты выигрышной пятёрки."))
                               : QString());
     return result;
+}
+
+QVariantMap PokerTableFace::bottomAreaPlace(double neededWidth, double areaHeight,
+                                            const QRectF& header) const {
+    const QRectF frame = FeltLayout::make(width_, height_).bottomAreaFrame(neededWidth, areaHeight, header);
+    return {{QStringLiteral("x"), frame.x()},
+            {QStringLiteral("y"), frame.y()},
+            {QStringLiteral("width"), frame.width()}};
 }
 
 QVariantMap PokerTableFace::resultPlace(double cardHeight, double platesTop, double platesBottom,

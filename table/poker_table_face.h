@@ -65,6 +65,10 @@ public:
     Q_INVOKABLE QVariantMap resultCard(bool detailed) const;
     // Where the felt's result card of that height stands, clear of the plates' band and the pot line:
     // {x, y, width, height, scale}, scaled about its bottom centre.
+    // Where the bottom area of that height stands when its longest label needs neededWidth, clear of the
+    // player's header: {x, y, width}.
+    Q_INVOKABLE QVariantMap bottomAreaPlace(double neededWidth, double areaHeight,
+                                            const QRectF& header) const;
     Q_INVOKABLE QVariantMap resultPlace(double cardHeight, double platesTop, double platesBottom,
                                         const QRectF& potLine, double topBarBottom) const;
 

@@ -130,6 +130,23 @@ TEST(FeltLayoutTest, TheResultCardKeepsClearOfThePlates) {
     EXPECT_NEAR(beside.scale, (1488 - 2 * (350 + 8)) / 870.0, 1e-9);
 }
 
+// At 640 x 480 the panel is 185.6 wide and the board's row ends at 416; at 640 x 600 it ends at 448.
+TEST(FeltLayoutTest, TheBottomAreaWidensForItsLabelsAndGivesWayToTheHeader) {
+    const FeltLayout small = FeltLayout::make(640, 480);
+    const QRectF narrowHeader(245, 443, 150, 36);
+    EXPECT_DOUBLE_EQ(small.bottomAreaFrame(100, 160, narrowHeader).width(), 185.6);
+    const QRectF wider = small.bottomAreaFrame(197, 200, narrowHeader);
+    EXPECT_DOUBLE_EQ(wider.width(), 197);
+    EXPECT_DOUBLE_EQ(wider.right(), 632);
+    // Lifted only as far as the window's bottom asks while the header stands apart.
+    EXPECT_DOUBLE_EQ(wider.bottom(), 476);
+    const QRectF lifted = small.bottomAreaFrame(197, 200, QRectF(185, 443, 270, 36));
+    EXPECT_DOUBLE_EQ(lifted.bottom(), 437);
+    // Never over the board: beside it the label has to shrink instead.
+    const FeltLayout taller = FeltLayout::make(640, 600);
+    EXPECT_DOUBLE_EQ(taller.bottomAreaFrame(300, 160, {}).left(), 454);
+}
+
 TEST(FeltLayersTest, LayersFollowTheHand) {
     PokerHand running;
     running.seats = {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -358,34 +359,6 @@ TEST_F(PokerTableViewRender, CompactSizes) {
     }
 }
 
-// A button label may shrink to 0.82 of its size and wrap onto two lines: a short label that fits on one
-// line once shrunk is not broken up, a longer one still wraps.
-TEST_F(PokerTableViewRender, ShortButtonLabelsShrinkOntoOneLineBeforeTheyWrap) {
-    struct Case {
-        QSize size;
-        int callLines;
-        int allInLines;
-    };
-    for (const Case& sample : {Case{{900, 560}, 1, 1}, Case{{1488, 990}, 1, 1}, Case{{640, 480}, 2, 2}}) {
-        auto table = makeTable(PlayMode::tournament, "taya", "Игрок");
-        auto scene = drawTable(*table, sample.size);
-        untilPlayerOrEnd(*table);
-        ASSERT_EQ(table->hand().actor, 0);
-        ASSERT_FALSE(table->hand().options()->canCheck);
-        keep(*scene, QStringLiteral("buttons-%1x%2").arg(sample.size.width()).arg(sample.size.height()));
-        const auto lines = [&](BottomPanelModel::Command command) {
-            QQuickItem* button =
-                child(*scene, QStringLiteral("action%1").arg(static_cast<int>(command)).toUtf8().constData());
-            EXPECT_NE(button, nullptr);
-            auto* label = button == nullptr ? nullptr : button->property("contentItem").value<QQuickItem*>();
-            return label == nullptr ? 0 : label->property("lineCount").toInt();
-        };
-        EXPECT_EQ(lines(BottomPanelModel::Command::call), sample.callLines) << sample.size.width();
-        EXPECT_EQ(lines(BottomPanelModel::Command::allIn), sample.allInLines) << sample.size.width();
-        EXPECT_EQ(lines(BottomPanelModel::Command::fold), 1) << sample.size.width();
-    }
-}
-
 // The longest name the lobby allows fits the player's panel only by being cut short; the stack stays whole,
 // and a short name beside the turn's marker is never cut.
 TEST_F(PokerTableViewRender, ALongPlayerNameGivesWayInsideTheHeader) {
@@ -564,5 +537,69 @@ TEST_F(PokerTableViewRender, TheResultCardLeavesThePlatesAndTheBoardReadable) {
         for (const char* name : {"potLine", "board"}) {
             EXPECT_FALSE(card.intersects(sceneBox(child(*scene, name)))) << at << " " << name;
         }
+    }
+}
+
+namespace {
+
+// The action buttons shown, each with its label.
+std::vector<QQuickItem*> actionButtons(QQuickItem* item) {
+    std::vector<QQuickItem*> found;
+    if (item->objectName().startsWith(QStringLiteral("action")) && item->isVisible()) {
+        found.push_back(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        const auto inner = actionButtons(child);
+        found.insert(found.end(), inner.begin(), inner.end());
+    }
+    return found;
+}
+
+} // namespace
+
+// From the window's smallest size up, every action label stands whole on one line, shrunk no more than to
+// 0.82, and the bottom area keeps clear of the board, the plates and the player's header; the longest
+// player name makes the widest header.
+TEST_F(PokerTableViewRender, ActionLabelsStayOnOneLineAndTheBottomAreaOverlapsNothing) {
+    for (const QSize size : {QSize(1488, 990), QSize(900, 560), QSize(640, 480), QSize(640, 600)}) {
+        auto table = makeTable(PlayMode::beginner, "taya", "Александра Константинова");
+        auto scene = drawTable(*table, size);
+        const std::string at = sizeName(size).toStdString();
+        const auto check = [&](const QString& state) {
+            ASSERT_TRUE(shown(*scene, "bottomArea")) << at;
+            keep(*scene, QStringLiteral("buttons-%1-%2").arg(state, sizeName(size)));
+            const auto buttons = actionButtons(scene->rootItem());
+            ASSERT_FALSE(buttons.empty()) << at;
+            for (QQuickItem* button : buttons) {
+                auto* label = button->property("contentItem").value<QQuickItem*>();
+                const std::string name = label->property("text").toString().toStdString();
+                EXPECT_EQ(label->property("lineCount").toInt(), 1) << at << " " << name;
+                EXPECT_FALSE(label->property("truncated").toBool()) << at << " " << name;
+                // Beside the board of a 640 x 600 felt there is no room for that; it may shrink further.
+                if (size != QSize(640, 600)) {
+                    QFont smallest = label->property("font").value<QFont>();
+                    smallest.setPixelSize(qRound(smallest.pixelSize() * 0.82));
+                    const double needed =
+                        QFontMetricsF(smallest).horizontalAdvance(label->property("text").toString());
+                    EXPECT_LE(needed, label->width() + 0.5) << at << " " << name;
+                }
+            }
+            const QRectF area = sceneBox(child(*scene, "bottomArea"));
+            EXPECT_LE(area.bottom(), size.height()) << at;
+            EXPECT_LE(area.right(), size.width()) << at;
+            for (const char* name : {"board", "playerHeader"}) {
+                EXPECT_FALSE(area.intersects(sceneBox(child(*scene, name)))) << at << " " << name;
+            }
+            QQuickItem* plate = child(*scene, "seatPlate4");
+            const QRectF plateBox = plate->mapRectToScene(
+                QRectF(0, 0, plate->width(), plate->property("contentHeight").toDouble()));
+            EXPECT_FALSE(area.intersects(plateBox)) << at << " plate";
+        };
+        untilPlayerOrEnd(*table);
+        ASSERT_EQ(table->hand().actor, 0) << at;
+        check(QStringLiteral("betting"));
+        playOut(*table, [&] { playerCallsOrChecks(*table); });
+        ASSERT_EQ(table->hand().street, PokerStreet::complete) << at;
+        check(QStringLiteral("hand-over"));
     }
 }
