@@ -1,4 +1,5 @@
 #include "bottom_panel_model.h"
+#include "club_scene_set.h"
 #include "poker_guest_actor_state.h"
 #include "poker_table_face.h"
 #include "qml_scene.h"
@@ -601,5 +602,45 @@ TEST_F(PokerTableViewRender, ActionLabelsStayOnOneLineAndTheBottomAreaOverlapsNo
         playOut(*table, [&] { playerCallsOrChecks(*table); });
         ASSERT_EQ(table->hand().street, PokerStreet::complete) << at;
         check(QStringLiteral("hand-over"));
+    }
+}
+
+// A table resumed with chips in the pot shows them at the bank at once, and again after the window was
+// made small and large.
+TEST_F(PokerTableViewRender, AResumedPotStandsAtTheBankThroughResizes) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    table->show();
+    for (int step = 0; step < 40 && table->hand().board.size() < 3; ++step) {
+        untilPlayerOrEnd(*table);
+        if (table->hand().actor == 0) {
+            playerCallsOrChecks(*table);
+        }
+    }
+    ASSERT_GE(table->hand().board.size(), 3u);
+    const auto saved = savedGame();
+    ASSERT_TRUE(saved.has_value());
+    table.reset();
+    auto resumed = makeTable(PlayMode::practice, "mira", "Игрок", std::nullopt, saved);
+    ASSERT_GT(resumed->hand().pot(), 0);
+    auto scene = drawTable(*resumed, {1488, 990});
+    QQuickItem* club = child(*scene, "club3D");
+    ASSERT_NE(club, nullptr);
+    const auto* set = club->property("scene").value<ClubSceneSet*>();
+    const auto atTheBank = [&](const std::string& when) {
+        ASSERT_FALSE(set->activeChips().empty()) << when;
+        for (std::size_t index = 0; index < set->activeChips().size(); ++index) {
+            const ClubVector place = set->activeChips()[index]->position;
+            const ClubVector expected = set->potChipPosition(index);
+            EXPECT_NEAR(place.x, expected.x, 1e-9) << when << " chip " << index;
+            EXPECT_NEAR(place.z, expected.z, 1e-9) << when << " chip " << index;
+        }
+    };
+    keep(*scene, "resumed-pot-1488x990");
+    atTheBank("resumed");
+    for (const QSize size : {QSize(640, 480), QSize(900, 560), QSize(1488, 990)}) {
+        // The window keeps its size; the table screen inside it takes the new one.
+        scene->rootItem()->setSize(size);
+        keep(*scene, "resumed-pot-after-" + sizeName(size));
+        atTheBank(sizeName(size).toStdString());
     }
 }
