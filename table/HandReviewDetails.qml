@@ -28,6 +28,7 @@ ColumnLayout {
                 color: ClubPalette.clubGold
                 font.family: ClubFonts.serif
                 font.pixelSize: ClubFonts.headline
+                font.weight: Font.DemiBold
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -52,7 +53,9 @@ ColumnLayout {
         visible: text !== ""
     }
 
+    // The body keeps 3 points above its first card and below its last.
     ReviewCard {
+        Layout.topMargin: 3
         heading: ClubText.text("Ваши карманные карты")
         Line { text: details.review.outcome || ""; font.weight: Font.DemiBold }
         Line { text: details.review.reviewStack || ""; color: ClubPalette.clubGold }
@@ -64,14 +67,18 @@ ColumnLayout {
     ReviewCard {
         heading: ClubText.text("Общие карты")
         Line { text: details.review.emptyBoard || "" }
-        Flow {
+        // Equal columns of at least 110 points, as many as the width holds.
+        Grid {
+            id: streets
             Layout.fillWidth: true
             spacing: 8
+            columns: Math.max(1, Math.floor((width + spacing) / (110 + spacing)))
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: details.review.streets || []
                 Column {
                     required property var modelData
-                    width: Math.max(110, implicitWidth)
+                    width: Math.max(streets.cell, implicitWidth)
                     spacing: 4
                     Text { text: modelData.text; color: ClubPalette.clubIvory; font.pixelSize: ClubFonts.caption; font.weight: Font.Medium }
                     CardRow { cards: modelData.cards }
@@ -82,6 +89,7 @@ ColumnLayout {
     }
 
     ReviewCard {
+        Layout.bottomMargin: details.review.showdown === true ? 0 : 3
         heading: ClubText.text("Банки и выплаты")
         Repeater {
             model: details.review.pots || []
@@ -103,6 +111,7 @@ ColumnLayout {
     }
 
     ReviewCard {
+        Layout.bottomMargin: 3
         heading: ClubText.text("Вскрытие")
         visible: details.review.showdown === true
         Repeater {

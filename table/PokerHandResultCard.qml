@@ -114,8 +114,12 @@ ColumnLayout {
             spacing: 3
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, resultCard.width)
                 text: modelData.text
                 textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.64)
+                elide: Text.ElideRight
                 font.family: ClubFonts.serif
                 font.pixelSize: Math.max(0.42 * resultCard.cardWidth, 11)
                 font.weight: Font.Medium

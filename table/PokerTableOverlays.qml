@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Club
 import Korvane.Table
@@ -58,6 +59,7 @@ Item {
             anchors.fill: parent
             clip: true
             contentHeight: helpLayout.implicitHeight + 28
+            ScrollIndicator.vertical: ScrollIndicator {}
             readonly property var model: overlays.face.overlay
             GridLayout {
                 id: helpLayout
@@ -77,6 +79,7 @@ Item {
                         color: ClubPalette.clubGold
                         font.family: ClubFonts.serif
                         font.pixelSize: ClubFonts.headline
+                        font.weight: Font.DemiBold
                     }
                     Row {
                         objectName: "helpCards"

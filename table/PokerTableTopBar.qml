@@ -30,11 +30,29 @@ Item {
         spacing: bar.spacing
 
         ClubButton {
+            id: lobbyButton
             objectName: "lobbyButton"
-            symbol: bar.compact ? "chevron.left" : ""
-            text: bar.compact ? "" : "‹ " + bar.model.lobbyLabel
+            text: bar.compact ? "" : bar.model.lobbyLabel
             Accessible.name: ClubText.text("Вернуться в лобби")
             onClicked: bar.table.leave()
+            // The chevron beside the label, or alone when compact.
+            contentItem: Row {
+                spacing: 5
+                ClubSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron.left"
+                    width: lobbyButton.text === "" ? lobbyButton.symbolSize : lobbyButton.font.pixelSize
+                    height: width
+                    color: lobbyButton.labelColor
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text !== ""
+                    text: lobbyButton.text
+                    font: lobbyButton.font
+                    color: lobbyButton.labelColor
+                }
+            }
         }
         ColumnLayout {
             spacing: 2
@@ -43,6 +61,7 @@ Item {
                 color: ClubPalette.clubIvory
                 font.family: ClubFonts.serif
                 font.pixelSize: bar.compact ? ClubFonts.subheadline : ClubFonts.headline
+                font.weight: Font.DemiBold
                 maximumLineCount: 1
             }
             Text {

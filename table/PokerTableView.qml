@@ -273,16 +273,6 @@ Item {
             }
         }
 
-        PokerPlayerHeader {
-            id: playerHeader
-            z: 2
-            player: face.player
-            compact: view.layout.compact
-            reduceMotion: view.reduceMotion
-            x: view.layout.playerHeader.x - width / 2
-            y: view.layout.playerHeader.y - height / 2
-        }
-
         Rectangle {
             objectName: "bottomArea"
             z: 2
@@ -307,6 +297,17 @@ Item {
                 narrow: view.layout.narrowPanel
                 shortHeight: view.layout.shortBottom
             }
+        }
+
+        // Declared after the bottom area: at the same index the header draws above it.
+        PokerPlayerHeader {
+            id: playerHeader
+            z: 2
+            player: face.player
+            compact: view.layout.compact
+            reduceMotion: view.reduceMotion
+            x: view.layout.playerHeader.x - width / 2
+            y: view.layout.playerHeader.y - height / 2
         }
 
         // The card's shadow, blurred once from a plain shape of the card rather than from its changing content.
@@ -394,11 +395,20 @@ Item {
         Rectangle {
             objectName: "pauseLabel"
             visible: view.layers.paused === true
-            anchors.centerIn: parent
-            width: pauseText.implicitWidth + 36
-            height: pauseText.implicitHeight + 20
+            // Covering the table picture's title whole rather than half of it.
+            width: Math.max(pauseText.implicitWidth + 36, tableTitle.width + 24)
+            height: Math.max(pauseText.implicitHeight + 20, tableTitle.height + 12)
+            x: view.layout.pauseLabel.x - width / 2
+            y: view.layout.pauseLabel.y - height / 2
             radius: height / 2
             color: ClubPalette.clubInk
+            TextMetrics {
+                id: tableTitle
+                text: "Poker"
+                font.family: ClubFonts.serif
+                font.pixelSize: Math.max(10, 0.026 * view.height)
+                font.weight: Font.DemiBold
+            }
             Text {
                 id: pauseText
                 anchors.centerIn: parent

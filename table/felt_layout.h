@@ -98,6 +98,9 @@ struct FeltLayout {
 
     QPointF playerHeaderCenter() const;
 
+    // The pause label stands over the title that the table picture carries at 0.515 of the height.
+    QPointF pauseLabelCenter() const { return {width / 2, tableY(0.515)}; }
+
     double topBarSpacing() const { return compact ? 8 : 14; }
     double topBarLeadingPadding() const;
     double topBarTrailingPadding() const;

@@ -137,6 +137,7 @@ QVariantMap PokerTableFace::layout() const {
         {QStringLiteral("raisedCardWidth"), felt.raisedCardWidth()},
         {QStringLiteral("raisedSlide"), felt.raisedCardsSlide()},
         {QStringLiteral("playerHeader"), point(felt.playerHeaderCenter())},
+        {QStringLiteral("pauseLabel"), point(felt.pauseLabelCenter())},
         {QStringLiteral("topBarSpacing"), felt.topBarSpacing()},
         {QStringLiteral("topBarLeading"), felt.topBarLeadingPadding()},
         {QStringLiteral("topBarTrailing"), felt.topBarTrailingPadding()},
