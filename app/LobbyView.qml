@@ -184,6 +184,7 @@ Item {
             title: ClubText.text("Столы")
             onClose: lobby.closeTableLobby()
             PokerTournamentLobby {
+                objectName: "tableLobby"
                 anchors.fill: parent
                 center: lobby.gameCenter
                 // The kind's raw value: tournament 0, game 1.

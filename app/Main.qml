@@ -13,6 +13,9 @@ ApplicationWindow {
 
     width: 1488
     height: 990
+    // Every screen lays out whole at this size and above.
+    minimumWidth: 640
+    minimumHeight: 480
     visible: true
     title: "Korvane Poker"
     color: Qt.rgba(0.035, 0.09, 0.065, 1)

@@ -81,6 +81,7 @@ Item {
             objectName: "pageLabel"
             text: pickerView.picker ? pickerView.picker.pageLabel : ""
             textFormat: Text.PlainText
+            font.family: ClubFonts.monospacedDigits
             font.pixelSize: ClubFonts.caption
             color: ClubPalette.clubIvory
             Accessible.role: Accessible.StaticText

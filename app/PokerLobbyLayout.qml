@@ -18,6 +18,16 @@ Item {
     // 0 "Новичок", 1 "Игры", 2 "Турниры"; the name is already committed.
     signal modeCardOpened(int index)
 
+    // Resizing the window is a press on its frame: like a click outside the name field it ends editing, so
+    // the lobby takes the new size's arrangement at once.
+    function endEditing() {
+        if (picker && picker.editingName) {
+            picker.commitPlayerName()
+        }
+    }
+    onWidthChanged: endEditing()
+    onHeightChanged: endEditing()
+
     LobbyLayoutModel {
         id: layout
         width: lobby.width

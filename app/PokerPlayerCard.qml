@@ -5,7 +5,7 @@ import Korvane.Club
 import Korvane.App
 
 // The player card: the name field "Имя за столом", written to app storage with every keystroke, and
-// the button "Без аватара". Return commits the name and ends editing.
+// the button "Без аватара". Return, or a click outside the field, commits the name and ends editing.
 RowLayout {
     id: card
 
@@ -41,6 +41,13 @@ RowLayout {
         onTextEdited: if (card.picker) card.picker.editPlayerName(text)
         onAccepted: if (card.picker) card.picker.commitPlayerName()
         onActiveFocusChanged: if (card.picker) card.picker.editingName = activeFocus
+    }
+
+    // A click anywhere else ends editing as Return does.
+    PressOutsideWatcher {
+        target: nameField
+        active: nameField.activeFocus
+        onPressedOutside: if (card.picker) card.picker.commitPlayerName()
     }
 
     // Editing ends in the model too (a mode card's tap): the field gives its focus up.

@@ -192,6 +192,7 @@ Item {
                             Text {
                                 objectName: "position"
                                 text: rating.modelData.position
+                                font.family: ClubFonts.monospacedDigits
                                 font.pixelSize: ClubFonts.body
                                 color: view.gold
                                 Accessible.ignored: true

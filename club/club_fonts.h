@@ -33,6 +33,9 @@ class ClubFonts : public QObject {
     Q_PROPERTY(QString serif READ serif CONSTANT)
     Q_PROPERTY(QString monospaced READ monospaced CONSTANT)
     Q_PROPERTY(QString rounded READ rounded CONSTANT)
+    // The standard design with every digit as wide as the others, for numbers that change or stand in
+    // columns.
+    Q_PROPERTY(QString monospacedDigits READ standard CONSTANT)
     Q_PROPERTY(double title MEMBER title CONSTANT)
     Q_PROPERTY(double title2 MEMBER title2 CONSTANT)
     Q_PROPERTY(double title3 MEMBER title3 CONSTANT)

@@ -74,6 +74,8 @@ Rectangle {
             objectName: "stack"
             visible: card.seat.stack !== ""
             text: card.seat.stack
+            textFormat: Text.PlainText
+            font.family: ClubFonts.monospacedDigits
             font.pixelSize: ClubFonts.body
             color: card.ivory
         }

@@ -243,9 +243,9 @@ Item {
                             spacing: 10
 
                             ColumnLayout {
+                                objectName: "titleColumn"
                                 spacing: 4
                                 Layout.alignment: Qt.AlignVCenter
-                                // Only the description column takes the free width, so it sits right after the title.
                                 Layout.fillWidth: false
                                 Text {
                                     objectName: "title"
@@ -266,14 +266,19 @@ Item {
                                 }
                             }
 
+                            // As wide as its texts ask, narrower only when the row has no room: it stands right
+                            // after the title and the free width goes to the space behind it.
                             ColumnLayout {
+                                objectName: "description"
                                 spacing: 4
                                 Layout.alignment: Qt.AlignVCenter
                                 Layout.fillWidth: true
+                                Layout.maximumWidth: implicitWidth
                                 Text {
                                     objectName: "stack"
                                     text: entry.row.stack
                                     textFormat: Text.PlainText
+                                    font.family: ClubFonts.monospacedDigits
                                     font.pixelSize: ClubFonts.headline
                                     font.weight: Font.DemiBold
                                     color: lobby.gold
@@ -304,7 +309,7 @@ Item {
                                 }
                             }
 
-                            Item { Layout.minimumWidth: 4 }
+                            Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
 
                             ColumnLayout {
                                 spacing: 4

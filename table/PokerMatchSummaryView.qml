@@ -93,6 +93,7 @@ Item {
                             objectName: "summaryStackLine"
                             text: summary.model.stackLine || ""
                             color: ClubPalette.clubIvory
+                            font.family: ClubFonts.monospaced
                             font.pixelSize: ClubFonts.subheadline
                         }
                         Text {

@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -90,6 +91,12 @@ protected:
     static void click(QmlScene& scene, QQuickItem* target) {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(scene.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // The window and the lobby in it, as a drag on the window's frame does.
+    static void resize(QmlScene& scene, QSize size) {
+        scene.window()->resize(size);
+        scene.rootItem()->setSize(size);
     }
 
     static void type(QmlScene& scene, const char* text) {
@@ -190,6 +197,51 @@ TEST_F(LobbyViews, TheNameFieldKeeps24CharactersAndReturnEndsEditing) {
     EXPECT_EQ(storage.storage().playerName(), QStringLiteral("abcdefghijklmnopqrstuvw"));
     EXPECT_FALSE(picker(*scene).editingName());
     EXPECT_FALSE(field->hasActiveFocus());
+}
+
+// A click on the hall, on a character or on a page arrow ends editing as Return does; so does a resize,
+// after which the lobby takes the new size's arrangement at once.
+TEST_F(LobbyViews, AClickOutsideTheNameFieldOrAResizeEndsEditing) {
+    struct Case {
+        const char* where;
+        std::function<void(QmlScene&)> act;
+    };
+    const std::vector<Case> cases{
+        {"the hall",
+         [](QmlScene& scene) { QTest::mouseClick(scene.window(), Qt::LeftButton, {}, QPoint(4, 700)); }},
+        {"a character", [](QmlScene& scene) { click(scene, item(scene, "characterCell-mira")); }},
+        {"a page arrow", [](QmlScene& scene) { click(scene, item(scene, "nextPage")); }},
+        {"a resize",
+         [](QmlScene& scene) {
+             resize(scene, {640, 480});
+         }},
+    };
+    for (const Case& sample : cases) {
+        auto scene = showLobby({1488, 990});
+        QQuickItem* field = item(*scene, "playerNameField");
+        click(*scene, field);
+        ASSERT_TRUE(picker(*scene).editingName()) << sample.where;
+        type(*scene, " Anna ");
+        sample.act(*scene);
+        EXPECT_FALSE(picker(*scene).editingName()) << sample.where;
+        EXPECT_FALSE(field->hasActiveFocus()) << sample.where;
+        EXPECT_EQ(storage.storage().playerName(), QStringLiteral("Anna")) << sample.where;
+        storage.storage().setPlayerName(QString());
+        storage.storage().setAvatar(QString());
+    }
+    auto scene = showLobby({1488, 990});
+    click(*scene, item(*scene, "playerNameField"));
+    resize(*scene, {640, 480});
+    QTRY_COMPARE(picker(*scene).pageSize(), 2);
+    const auto sideBySide = [&scene] {
+        return sceneRect(item(*scene, "characterPicker")).right() + 10 <=
+               sceneRect(item(*scene, "playerColumn")).left() + 0.5;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(sideBySide)) << "side by side at once";
+    // A click inside the field keeps it editing.
+    click(*scene, item(*scene, "playerNameField"));
+    click(*scene, item(*scene, "playerNameField"));
+    EXPECT_TRUE(picker(*scene).editingName());
 }
 
 TEST_F(LobbyViews, ADragTurnsThePickersPageAndATapChoosesTheCharacter) {

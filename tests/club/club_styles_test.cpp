@@ -1,8 +1,13 @@
+#include "club_fonts.h"
 #include "club_palette.h"
 #include "club_reaction.h"
 #include "poker_card_back_style.h"
 #include "poker_card_face_style.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <unordered_set>
 
@@ -21,6 +26,22 @@ TEST(ClubPalette, ColoursAreTheOpaqueClubComponents) {
         EXPECT_EQ(entry.color.spec(), QColor::Rgb);
     }
     EXPECT_EQ(&Color::clubGold(), &Color::clubGold());
+}
+
+// Stacks, positions and counters stand still while their digits change.
+TEST(ClubFonts, EveryDigitOfTheMonospacedDigitsFamilyIsEquallyWide) {
+    const ClubFonts fonts;
+    for (const bool bold : {false, true}) {
+        QFont font{fonts.property("monospacedDigits").toString(), 20,
+                   bold ? int{QFont::DemiBold} : int{QFont::Normal}};
+        ASSERT_EQ(QFontInfo(font).family(), font.family());
+        const QFontMetricsF metrics{font};
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QLatin1Char(digit)),
+                             metrics.horizontalAdvance(QLatin1Char('0')))
+                << digit;
+        }
+    }
 }
 
 TEST(ClubReaction, ReadsOnlyItsExactRussianTexts) {
