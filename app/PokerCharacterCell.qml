@@ -43,7 +43,7 @@ T.Button {
     // The description stands where the pointer was when it appeared: just below it as desktop tooltips
     // do, above it when the window has no room below, moved left at the window's right edge. Left to
     // itself, the popup would flip to the far side of the whole cell.
-    ToolTip {
+    ClubToolTip {
         objectName: "descriptionTip"
         text: cellButton.description
         delay: 800

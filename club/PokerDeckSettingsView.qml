@@ -91,7 +91,7 @@ ScrollView {
             Item {
                 Layout.fillWidth: true
                 implicitHeight: Math.max(toggle.height, toggleLabel.height)
-                Switch {
+                ClubSwitch {
                     id: toggle
                     objectName: "liveNameToggle"
                     anchors.verticalCenter: parent.verticalCenter

@@ -91,7 +91,7 @@ ColumnLayout {
                 font.pixelSize: ClubFonts.body
                 color: area.ivory
             }
-            Slider {
+            ClubSlider {
                 objectName: "raiseSlider"
                 visible: area.raise.hasSlider || false
                 Layout.preferredWidth: 260
@@ -99,7 +99,6 @@ ColumnLayout {
                 to: area.raise.to || 1
                 stepSize: 1
                 value: area.raise.value || 0
-                palette.dark: area.gold
                 Accessible.name: area.raise.sliderLabel || ""
                 onMoved: area.tableModel.setRaiseTargetValue(value)
             }

@@ -89,7 +89,7 @@ ColumnLayout {
             color: ClubPalette.clubIvory
             font.pixelSize: ClubFonts.caption2
         }
-        Slider {
+        ClubSlider {
             id: slider
             objectName: "raiseSlider"
             Layout.fillWidth: true
@@ -99,7 +99,6 @@ ColumnLayout {
             value: panel.model.raise ? panel.model.raise.value : 0
             Accessible.name: ClubText.text("Общий размер ставки")
             onMoved: panel.face.moveSlider(value)
-            palette.dark: ClubPalette.clubGold
         }
     }
 

@@ -126,7 +126,7 @@ Item {
                         Accessible.name: ClubText.text("Предыдущая раздача")
                         onClicked: summary.selectedHand = summary.model.previousHand
                     }
-                    ComboBox {
+                    ClubMenuButton {
                         id: handMenu
                         objectName: "handMenu"
                         Layout.preferredWidth: 180

@@ -121,20 +121,156 @@ void drawSconces(QPainter& painter, double w, double h) {
     }
 }
 
-// Framed paintings between the lamps, only a dark canvas with a hint of a landscape.
+// A river valley at dusk: a warm sky over blue hills, the river catching the last light.
+void paintLandscape(QPainter& painter, const QRectF& canvas) {
+    const double x = canvas.x();
+    const double y = canvas.y();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    QLinearGradient sky(0, y, 0, y + 0.62 * h);
+    sky.setColorAt(0, QColor::fromRgbF(0.18F, 0.2F, 0.3F));
+    sky.setColorAt(0.7, QColor::fromRgbF(0.78F, 0.52F, 0.3F));
+    sky.setColorAt(1, QColor::fromRgbF(0.93F, 0.74F, 0.46F));
+    painter.fillRect(canvas, sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgbF(0.98F, 0.88F, 0.62F));
+    painter.drawEllipse(QPointF(x + 0.68 * w, y + 0.5 * h), 0.07 * w, 0.07 * w);
+    const auto hills = [&](double top, double bottom, QColor colour, double phase) {
+        QPainterPath ridge;
+        ridge.moveTo(x, y + bottom * h);
+        ridge.lineTo(x, y + top * h);
+        ridge.cubicTo(x + (0.25 + phase) * w, y + (top - 0.14) * h, x + (0.5 - phase) * w,
+                      y + (top + 0.08) * h, x + 0.72 * w, y + (top - 0.06) * h);
+        ridge.quadTo(x + 0.88 * w, y + (top - 0.1) * h, x + w, y + (top + 0.02) * h);
+        ridge.lineTo(x + w, y + bottom * h);
+        ridge.closeSubpath();
+        painter.setBrush(colour);
+        painter.drawPath(ridge);
+    };
+    hills(0.58, 1, QColor::fromRgbF(0.28F, 0.3F, 0.36F), 0.05);
+    hills(0.68, 1, QColor::fromRgbF(0.16F, 0.2F, 0.17F), -0.08);
+    QPainterPath river;
+    river.moveTo(x + 0.44 * w, y + 0.7 * h);
+    river.cubicTo(x + 0.3 * w, y + 0.8 * h, x + 0.62 * w, y + 0.86 * h, x + 0.36 * w, y + h);
+    river.lineTo(x + 0.66 * w, y + h);
+    river.cubicTo(x + 0.8 * w, y + 0.86 * h, x + 0.5 * w, y + 0.8 * h, x + 0.5 * w, y + 0.7 * h);
+    river.closeSubpath();
+    QLinearGradient water(0, y + 0.7 * h, 0, y + h);
+    water.setColorAt(0, QColor::fromRgbF(0.92F, 0.72F, 0.44F));
+    water.setColorAt(1, QColor::fromRgbF(0.36F, 0.36F, 0.4F));
+    painter.setBrush(water);
+    painter.drawPath(river);
+    // A dark tree on the near bank.
+    painter.setBrush(QColor::fromRgbF(0.07F, 0.09F, 0.06F));
+    painter.drawRect(QRectF(x + 0.17 * w, y + 0.62 * h, 0.025 * w, 0.3 * h));
+    painter.drawEllipse(QRectF(x + 0.06 * w, y + 0.4 * h, 0.25 * w, 0.28 * h));
+}
+
+// A still life of the club's own game: a fan of cards and a short stack of chips on green baize.
+void paintStillLife(QPainter& painter, const QRectF& canvas) {
+    const double x = canvas.x();
+    const double y = canvas.y();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    QRadialGradient baize(QPointF(x + 0.5 * w, y + 0.45 * h), 0.8 * h);
+    baize.setColorAt(0, QColor::fromRgbF(0.14F, 0.36F, 0.26F));
+    baize.setColorAt(1, QColor::fromRgbF(0.03F, 0.1F, 0.07F));
+    painter.fillRect(canvas, baize);
+    const QSizeF card(0.3 * w, 0.3 * w * 1.4);
+    const QPointF pivot(x + 0.46 * w, y + 0.78 * h);
+    const std::array<double, 3> angles{-22, 0, 22};
+    const std::array<QColor, 3> suits{QColor::fromRgbF(0.08F, 0.08F, 0.1F),
+                                      QColor::fromRgbF(0.62F, 0.1F, 0.15F),
+                                      QColor::fromRgbF(0.08F, 0.08F, 0.1F)};
+    for (std::size_t index = 0; index < angles.size(); ++index) {
+        painter.save();
+        painter.translate(pivot);
+        painter.rotate(angles.at(index));
+        const QRectF face(-card.width() / 2, -card.height(), card.width(), card.height());
+        painter.setPen(QPen(QColor(0, 0, 0, 90), 0.01 * w));
+        painter.setBrush(QColor::fromRgbF(0.95F, 0.91F, 0.82F));
+        painter.drawRoundedRect(face, 0.03 * w, 0.03 * w);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(suits.at(index));
+        painter.drawEllipse(QPointF(0, -card.height() * 0.55), 0.055 * w, 0.055 * w);
+        painter.restore();
+    }
+    // Chips: red, ivory and black discs seen from the side.
+    const std::array<QColor, 4> chips{
+        QColor::fromRgbF(0.62F, 0.1F, 0.15F), QColor::fromRgbF(0.85F, 0.8F, 0.68F),
+        QColor::fromRgbF(0.09F, 0.11F, 0.16F), QColor::fromRgbF(0.62F, 0.1F, 0.15F)};
+    for (std::size_t index = 0; index < chips.size(); ++index) {
+        const QRectF chip(x + 0.68 * w, y + (0.84 - 0.05 * static_cast<double>(index)) * h, 0.24 * w,
+                          0.07 * h);
+        painter.setPen(QPen(QColor(0, 0, 0, 120), 0.008 * w));
+        painter.setBrush(chips.at(index));
+        painter.drawEllipse(chip);
+    }
+}
+
+// A gentleman's portrait in the old manner: a dark bust against a warm, smoky ground.
+void paintPortrait(QPainter& painter, const QRectF& canvas) {
+    const double x = canvas.x();
+    const double y = canvas.y();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    QRadialGradient ground(QPointF(x + 0.45 * w, y + 0.35 * h), 0.8 * h);
+    ground.setColorAt(0, QColor::fromRgbF(0.55F, 0.36F, 0.18F));
+    ground.setColorAt(1, QColor::fromRgbF(0.14F, 0.08F, 0.04F));
+    painter.fillRect(canvas, ground);
+    painter.setPen(Qt::NoPen);
+    // Shoulders in a black coat with a white collar.
+    QPainterPath coat;
+    coat.moveTo(x + 0.05 * w, y + h);
+    coat.cubicTo(x + 0.08 * w, y + 0.7 * h, x + 0.3 * w, y + 0.64 * h, x + 0.5 * w, y + 0.64 * h);
+    coat.cubicTo(x + 0.7 * w, y + 0.64 * h, x + 0.92 * w, y + 0.7 * h, x + 0.95 * w, y + h);
+    coat.closeSubpath();
+    painter.setBrush(QColor::fromRgbF(0.06F, 0.05F, 0.05F));
+    painter.drawPath(coat);
+    QPainterPath collar;
+    collar.moveTo(x + 0.4 * w, y + 0.64 * h);
+    collar.lineTo(x + 0.5 * w, y + 0.8 * h);
+    collar.lineTo(x + 0.6 * w, y + 0.64 * h);
+    collar.closeSubpath();
+    painter.setBrush(QColor::fromRgbF(0.88F, 0.84F, 0.76F));
+    painter.drawPath(collar);
+    // The face, lit from the left, under dark hair.
+    QLinearGradient skin(x + 0.34 * w, 0, x + 0.66 * w, 0);
+    skin.setColorAt(0, QColor::fromRgbF(0.9F, 0.72F, 0.56F));
+    skin.setColorAt(1, QColor::fromRgbF(0.52F, 0.36F, 0.26F));
+    painter.setBrush(skin);
+    painter.drawEllipse(QRectF(x + 0.34 * w, y + 0.26 * h, 0.32 * w, 0.4 * h));
+    painter.setBrush(QColor::fromRgbF(0.12F, 0.08F, 0.06F));
+    painter.drawChord(QRectF(x + 0.32 * w, y + 0.22 * h, 0.36 * w, 0.3 * h), 0, 180 * 16);
+}
+
+// Framed paintings between the lamps: a landscape, a still life of cards and a portrait, each in a gilt
+// frame with a shadowed inner edge.
 void drawPaintings(QPainter& painter, double w, double h) {
-    for (int painting = 0; painting < 3; ++painting) {
-        const double middle =
-            (sconces[static_cast<std::size_t>(painting)] + sconces[static_cast<std::size_t>(painting) + 1]) /
-            2;
+    using Subject = void (*)(QPainter&, const QRectF&);
+    const std::array<Subject, 3> subjects{paintLandscape, paintStillLife, paintPortrait};
+    for (std::size_t painting = 0; painting < subjects.size(); ++painting) {
+        const double middle = (sconces.at(painting) + sconces.at(painting + 1)) / 2;
         const QRectF frame(middle * w - 0.07 * h, 0.2 * h, 0.14 * h, 0.19 * h);
-        painter.setPen(QPen(withAlpha(gold, 0.45), 0.008 * h));
-        QLinearGradient canvas(frame.topLeft(), frame.bottomLeft());
-        canvas.setColorAt(0, QColor::fromRgbF(0.1F, 0.12F, 0.1F));
-        canvas.setColorAt(0.6, QColor::fromRgbF(0.17F, 0.13F, 0.08F));
-        canvas.setColorAt(1, QColor::fromRgbF(0.08F, 0.06F, 0.04F));
-        painter.setBrush(canvas);
-        painter.drawRect(frame);
+        const QRectF canvas = frame.adjusted(0.012 * h, 0.012 * h, -0.012 * h, -0.012 * h);
+        painter.save();
+        painter.setClipRect(canvas);
+        subjects.at(painting)(painter, canvas);
+        // Old varnish: the canvas darkens toward its edges.
+        QRadialGradient varnish(canvas.center(), 0.6 * canvas.height());
+        varnish.setColorAt(0, QColor(0, 0, 0, 30));
+        varnish.setColorAt(1, QColor(20, 10, 0, 150));
+        painter.fillRect(canvas, varnish);
+        painter.restore();
+        QLinearGradient gilt(frame.topLeft(), frame.bottomRight());
+        gilt.setColorAt(0, withAlpha(gold, 0.95));
+        gilt.setColorAt(0.5, QColor::fromRgbF(0.5F, 0.34F, 0.16F));
+        gilt.setColorAt(1, withAlpha(gold, 0.8));
+        painter.setPen(QPen(QBrush(gilt), 0.012 * h, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame.adjusted(0.006 * h, 0.006 * h, -0.006 * h, -0.006 * h));
+        painter.setPen(QPen(QColor(0, 0, 0, 140), 0.003 * h));
+        painter.drawRect(canvas);
     }
 }
 
