@@ -1,7 +1,10 @@
 #include "club_image_cache.h"
 #include "club_member.h"
+#include "poker_guest_data_assets.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -69,4 +72,35 @@ TEST(ClubArtwork, TheHallIsAnOpaqueWidePicture) {
     for (const QPoint corner : {QPoint(0, 0), QPoint(hall.width() - 1, hall.height() - 1)}) {
         EXPECT_EQ(hall.pixelColor(corner).alpha(), 255);
     }
+}
+
+// Each face has its own mouth, and its landmarks fall on the lips drawn in its table artwork: darker than
+// the face round them.
+TEST(ClubArtwork, EveryCharacterHasItsOwnMouthWhereItsFaceDrawsIt) {
+    const PokerGuestMouthLandmarks& mouths = loadMouthLandmarks();
+    std::set<std::array<float, 4>> distinct;
+    for (const ClubMember& member : ClubMember::roster()) {
+        const auto found = mouths.find(member.id);
+        ASSERT_NE(found, mouths.end()) << member.id;
+        const auto [x, y, halfWidth, halfHeight] = found->second;
+        distinct.insert(found->second);
+        EXPECT_GT(halfWidth, 0) << member.id;
+        EXPECT_GT(halfHeight, 0) << member.id;
+        const QImage figure = artwork("table-" + member.id + "-calm");
+        ASSERT_FALSE(figure.isNull()) << member.id;
+        const auto at = [&figure](double across, double down) {
+            return QPoint(static_cast<int>(across * figure.width()),
+                          static_cast<int>(down * figure.height()));
+        };
+        const QPoint lips = at(x, y + 0.3 * halfHeight);
+        // The face round the lips: above them and at both sides, wherever a nose or a beard leaves skin.
+        int face = 0;
+        for (const QPoint around :
+             {at(x, y - 2.5 * halfHeight), at(x - 2.2 * halfWidth, y), at(x + 2.2 * halfWidth, y)}) {
+            face = std::max(face, figure.pixelColor(around).lightness());
+        }
+        EXPECT_EQ(figure.pixelColor(lips).alpha(), 255) << member.id;
+        EXPECT_LT(figure.pixelColor(lips).lightness(), face) << member.id;
+    }
+    EXPECT_EQ(distinct.size(), ClubMember::roster().size());
 }

@@ -31,11 +31,9 @@ Head headOf(const GuestLook& look) {
 // The head is drawn at its own size and then enlarged about its centre onto the shoulders.
 QTransform headPlacement(const GuestLook& look) {
     const Head head = headOf(look);
-    const double scale = look.mascot ? 1.12 : 1.22;
-    const double lift = look.mascot ? 0 : 3;
     QTransform placement;
-    placement.translate(head.middle.x(), head.middle.y() + lift);
-    placement.scale(scale, scale);
+    placement.translate(head.middle.x(), head.middle.y() + look.face.headLift);
+    placement.scale(look.face.headScale, look.face.headScale);
     placement.translate(-head.middle.x(), -head.middle.y());
     return placement;
 }
@@ -43,9 +41,9 @@ QTransform headPlacement(const GuestLook& look) {
 // The mouth in the head's own drawing, before the head is placed.
 std::array<double, 4> unplacedMouth(const GuestLook& look) {
     const Head head = headOf(look);
-    const double y = head.middle.y() + (look.mascot ? 19 : 21);
-    const double halfWidth = look.mascot ? 7 : 8;
-    return {centre / canvasWidth, y / canvasHeight, halfWidth / canvasWidth, 4 / canvasHeight};
+    const double y = head.middle.y() + look.face.mouthDrop;
+    return {centre / canvasWidth, y / canvasHeight, look.face.mouthHalfWidth / canvasWidth,
+            look.face.mouthHalfHeight / canvasHeight};
 }
 
 QPainterPath torsoPath() {
@@ -432,6 +430,7 @@ void drawNoseAndMouth(QPainter& painter, const GuestLook& look, const Head& head
     const std::array<double, 4> mouth = unplacedMouth(look);
     const QPointF mouthCentre(mouth[0] * canvasWidth, mouth[1] * canvasHeight);
     const double halfWidth = mouth[2] * canvasWidth;
+    const double halfHeight = mouth[3] * canvasHeight;
     if (!look.mascot) {
         painter.setPen(QPen(colour(look.skin).darker(135), 1.5, Qt::SolidLine, Qt::RoundCap));
         QPainterPath nose;
@@ -443,8 +442,9 @@ void drawNoseAndMouth(QPainter& painter, const GuestLook& look, const Head& head
     const QColor lips = look.mascot ? QColor(0x3a, 0x2c, 0x2e) : colour(look.skin).darker(145);
     painter.setPen(QPen(lips, look.mascot ? 1.6 : 2.2, Qt::SolidLine, Qt::RoundCap));
     QPainterPath smile;
-    smile.moveTo(mouthCentre + QPointF(-halfWidth, -1));
-    smile.quadTo(mouthCentre + QPointF(0, 3), mouthCentre + QPointF(halfWidth, -1));
+    smile.moveTo(mouthCentre + QPointF(-halfWidth, -0.25 * halfHeight));
+    smile.quadTo(mouthCentre + QPointF(0, 0.75 * halfHeight),
+                 mouthCentre + QPointF(halfWidth, -0.25 * halfHeight));
     painter.drawPath(smile);
 }
 

@@ -52,6 +52,16 @@ enum Extra : std::uint32_t {
     bushyBrows = 1U << 13,
 };
 
+// Where each face's features sit, so that no two mouths share a place: the mouth's drop below the head's
+// middle, its half width and half height, and how much the head is enlarged and lifted onto the shoulders.
+struct GuestFace {
+    double mouthDrop;
+    double mouthHalfWidth;
+    double mouthHalfHeight;
+    double headScale;
+    double headLift;
+};
+
 struct GuestLook {
     const char* id;
     bool mascot;
@@ -63,6 +73,7 @@ struct GuestLook {
     Outfit outfitStyle;
     QRgb accent; // tie, scarf, cap, frames
     std::uint32_t extras;
+    GuestFace face;
 };
 
 // The 28 characters in the cast's order.
