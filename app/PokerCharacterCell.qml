@@ -72,24 +72,29 @@ T.Button {
             height: cellButton.picker.figureBand
             clip: true
 
-            RadialGradient {
-                id: floorShadow
-                readonly property real blur: cellButton.selected ? 4 : 5
-                readonly property color shade: cellButton.selected
-                    ? Qt.rgba(cellButton.gold.r, cellButton.gold.g, cellButton.gold.b, 0.49)
-                    : Qt.rgba(0, 0, 0, 0.62)
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: -1 - blur
-                width: 0.68 * cellButton.width + 2 * blur
-                height: cellButton.picker.shadowHeight + 2 * blur
-                horizontalRadius: width / 2
-                verticalRadius: height / 2
-                gradient: Gradient {
-                    GradientStop { position: 0; color: floorShadow.shade }
-                    GradientStop { position: 0.55; color: floorShadow.shade }
-                    GradientStop { position: 1; color: "transparent" }
+            // The floor shadow: an ellipse on the floor, moved a point down, seen only blurred.
+            Item {
+                id: floorEllipse
+                objectName: "floorEllipse"
+                x: (parent.width - width) / 2
+                y: parent.height - height + 1
+                width: 0.68 * cellButton.width
+                height: cellButton.picker.shadowHeight
+
+                Rectangle {
+                    width: 100
+                    height: 100
+                    radius: 50
+                    transform: Scale { xScale: floorEllipse.width / 100; yScale: floorEllipse.height / 100 }
                 }
+            }
+            ClubSoftShadow {
+                objectName: "floorShadow"
+                caster: floorEllipse
+                hidesCaster: true
+                color: cellButton.selected ? Qt.rgba(cellButton.gold.r, cellButton.gold.g, cellButton.gold.b, 0.49)
+                                           : Qt.rgba(0, 0, 0, 0.62)
+                radius: cellButton.selected ? 4 : 5
             }
 
             ClubImage {

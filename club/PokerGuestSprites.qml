@@ -38,12 +38,12 @@ Item {
         y: 0.515 * sprites.height - height / 2
         z: 1
     }
-    Text {
-        text: title.text
-        font: title.font
+    ClubSoftShadow {
+        objectName: "titleShadow"
+        caster: title
         color: Qt.rgba(0, 0, 0, 0.66)
-        x: title.x
-        y: title.y + 1
+        radius: 1
+        offsetY: 1
     }
 
     Repeater {

@@ -107,3 +107,29 @@ TEST(ClubControls, TheSliderSwitchMenuAndTooltipAreDrawnInGoldAndInk) {
     EXPECT_LE(panel->width(), 280);
     EXPECT_LT(panel->property("color").value<QColor>().lightness(), 40);
 }
+
+// The shadow is the caster's shape in its colour, soft at the edge for as far as its radius reaches.
+TEST(ClubSoftShadow, BlursTheCastersShapeInItsColourAndCanHideTheCaster) {
+    ClubScene scene({200, 100}, QStringLiteral(R"(
+Rectangle {
+    color: "white"
+    Rectangle { id: square; x: 40; y: 30; width: 40; height: 40; color: "red" }
+    ClubSoftShadow { caster: square; hidesCaster: true; color: "black"; radius: 6; offsetY: 2 }
+    Rectangle { id: sharp; x: 120; y: 30; width: 40; height: 40; color: "red" }
+    ClubSoftShadow { caster: sharp; color: "black"; radius: 6; z: -1 }
+}
+)"));
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    ASSERT_TRUE(scene.qml().show());
+    const QImage frame = keep(scene, "soft-shadow");
+    const auto grey = [&frame](int x, int y) { return frame.pixelColor(x, y).lightness(); };
+    EXPECT_LT(grey(60, 52), 10) << "the hidden caster's middle is all shadow";
+    EXPECT_EQ(frame.pixelColor(60, 52).red(), frame.pixelColor(60, 52).green())
+        << "nothing of the red caster";
+    EXPECT_GT(grey(60, 32), 60) << "a soft edge, moved down";
+    EXPECT_LT(grey(60, 32), 200);
+    EXPECT_GT(grey(38, 52), 60) << "softening just outside the shape";
+    EXPECT_LT(grey(38, 52), 240);
+    EXPECT_GT(grey(30, 52), 250) << "nothing beyond the radius";
+    EXPECT_EQ(frame.pixelColor(140, 50), QColor(Qt::red)) << "a caster not hidden stands over its shadow";
+}
