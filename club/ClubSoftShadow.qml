@@ -16,16 +16,20 @@ ShaderEffect {
     readonly property real pad: Math.ceil(radius) + 1
     readonly property color shadowColor: color
     readonly property vector2d spread: Qt.vector2d(radius / Math.max(1, width), radius / Math.max(1, height))
-    readonly property var source: ShaderEffectSource {
-        sourceItem: shadow.caster
-        hideSource: shadow.hidesCaster
-        sourceRect: Qt.rect(-shadow.pad, -shadow.pad, shadow.caster.width + 2 * shadow.pad,
-                            shadow.caster.height + 2 * shadow.pad)
-    }
+    readonly property var source: shape
 
     x: caster.x - pad + offsetX
     y: caster.y - pad + offsetY
     width: caster.width + 2 * pad
     height: caster.height + 2 * pad
     fragmentShader: "qrc:/shaders/clubSoftShadow.frag.qsb"
+
+    ShaderEffectSource {
+        id: shape
+        visible: false
+        sourceItem: shadow.caster
+        hideSource: shadow.hidesCaster
+        sourceRect: Qt.rect(-shadow.pad, -shadow.pad, shadow.caster.width + 2 * shadow.pad,
+                            shadow.caster.height + 2 * shadow.pad)
+    }
 }

@@ -93,13 +93,15 @@ Item {
                             objectName: "summaryStackLine"
                             text: summary.model.stackLine || ""
                             color: ClubPalette.clubIvory
-                            font.family: ClubFonts.monospaced
+                            // Digits of one width, in the header's typeface: Cyrillic in a typewriter face reads badly.
+                            font.family: ClubFonts.monospacedDigits
                             font.pixelSize: ClubFonts.subheadline
                         }
                         Text {
                             objectName: "summaryResultLine"
                             text: summary.model.resultLine || ""
                             color: ClubPalette.clubGold
+                            font.family: ClubFonts.standard
                             font.pixelSize: ClubFonts.subheadline
                         }
                         Text {
