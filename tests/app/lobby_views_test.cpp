@@ -337,6 +337,8 @@ TEST_F(LobbyViews, ACharacterWithHallArtworkStandsAsAFigure) {
     painter.drawEllipse(QRectF(15, 0, 30, 30));
     painter.drawRoundedRect(QRectF(5, 32, 50, 128), 12, 12);
     painter.end();
+    // The drawn figure goes back afterwards, for the tests that grab the lobby later.
+    const QImage drawn = clubImage(QStringLiteral("hall-ilya"));
     ClubImageCache::shared().insert(QStringLiteral("hall-ilya"), figure);
     storage.storage().setAvatar(QStringLiteral("ilya"));
 
@@ -354,6 +356,7 @@ TEST_F(LobbyViews, ACharacterWithHallArtworkStandsAsAFigure) {
                                                 static_cast<int>(place.bottom() - 0.2 * place.height())));
     EXPECT_GT(body.red(), 150);
     EXPECT_LT(body.green(), 90);
+    ClubImageCache::shared().insert(QStringLiteral("hall-ilya"), drawn);
 }
 
 // A character without hall artwork shows its round portrait in the figure's place.
