@@ -464,6 +464,7 @@ Item {
     tip->setProperty("delay", 0);
     const QPoint pointer{100, 290};
     ASSERT_TRUE(hoverUntilOpened(scene.window(), pointer, *tip));
+    keep(scene, QStringLiteral("description-tip"));
     const QRectF box = sceneRect(tip->property("contentItem").value<QQuickItem*>()->parentItem());
     EXPECT_LE(box.bottom(), pointer.y() - 2);
     EXPECT_GE(box.bottom(), pointer.y() - 20);
