@@ -46,7 +46,7 @@ T.Switch {
     }
 
     contentItem: Text {
-        leftPadding: control.indicator.width + control.spacing
+        leftPadding: control.indicator.width + (control.text !== "" ? control.spacing : 0)
         text: control.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
