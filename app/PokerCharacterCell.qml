@@ -35,6 +35,7 @@ T.Button {
     Accessible.name: accessibleName
     Accessible.selectable: true
     Accessible.selected: selected
+    Accessible.onPressAction: if (enabled) clicked()
 
     HoverHandler {
         id: pointer

@@ -68,6 +68,8 @@ RowLayout {
         Text {
             Layout.alignment: Qt.AlignRight
             text: ClubText.text("Фиаты")
+            // The balance reads it with its amount.
+            Accessible.ignored: true
             textFormat: Text.PlainText
             font.family: ClubFonts.standard
             font.pixelSize: ClubFonts.caption2
@@ -78,6 +80,9 @@ RowLayout {
             Layout.alignment: Qt.AlignRight
             visible: look.showsGrant
             text: look.grantText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             textFormat: Text.PlainText
             font.family: ClubFonts.standard
             font.pixelSize: ClubFonts.caption2

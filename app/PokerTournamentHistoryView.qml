@@ -273,6 +273,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: ClubText.text("Результат появится после финальной раздачи.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: ClubFonts.standard
             font.pixelSize: ClubFonts.body
             color: Qt.rgba(view.ivory.r, view.ivory.g, view.ivory.b, 0.6)

@@ -28,6 +28,7 @@ Item {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: rankText + glyph
+    Accessible.ignored: !visible
 
     Glow {
         anchors.fill: paper

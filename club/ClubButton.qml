@@ -26,6 +26,12 @@ T.Button {
     font.pixelSize: ClubFonts.subheadline
     font.weight: Font.DemiBold
 
+    // Qt 6.4's button template neither names itself nor takes a press from a screen reader; a hidden
+    // button leaves the tree.
+    Accessible.name: text
+    Accessible.ignored: !visible
+    Accessible.onPressAction: if (enabled) clicked()
+
     // Only the pressed state animates; a disabled button is faded at once.
     property real pressLevel: ClubLayout.buttonOpacity(true, down)
     opacity: enabled ? pressLevel : ClubLayout.buttonOpacity(false, down)

@@ -28,6 +28,7 @@ ScrollView {
         Accessible.name: titleText
         Accessible.selectable: true
         Accessible.selected: selected
+        Accessible.onPressAction: if (enabled) clicked()
 
         background: Rectangle {
             radius: 8
@@ -98,6 +99,8 @@ ScrollView {
                     Accessible.name: toggleLabel.text
                     checked: AppStorage.shareNameInLiveBroadcast
                     onToggled: AppStorage.shareNameInLiveBroadcast = checked
+                    Accessible.onToggleAction: if (enabled) { toggle(); toggled() }
+                    Accessible.onPressAction: if (enabled) { toggle(); toggled() }
                 }
                 Text {
                     id: toggleLabel
@@ -110,11 +113,15 @@ ScrollView {
                     font.pixelSize: ClubFonts.body
                     color: ClubPalette.clubGold
                     TapHandler { onTapped: { toggle.toggle(); toggle.toggled() } }
+                    // The switch reads it as its name.
+                    Accessible.ignored: true
                 }
             }
             Text {
                 Layout.fillWidth: true
                 text: ClubText.text("Имя из лобби будет видно зрителям на сайте, пока вы играете.")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.WordWrap
                 font.family: ClubFonts.standard
                 font.pixelSize: ClubFonts.footnote
@@ -124,6 +131,8 @@ ScrollView {
 
         Text {
             text: ClubText.text("Лицевая сторона")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: ClubFonts.serif
             font.pixelSize: ClubFonts.headline
             font.weight: Font.DemiBold
@@ -156,6 +165,8 @@ ScrollView {
 
         Text {
             text: ClubText.text("Рубашка карт")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: ClubFonts.serif
             font.pixelSize: ClubFonts.headline
             font.weight: Font.DemiBold

@@ -4,9 +4,12 @@ import Korvane.Club
 
 // The frame of every overlay: a backdrop that takes every click, a rounded panel with the title and a
 // close button, and the caller's content in the room left. Only close and Escape call close(); the
-// panel never closes by itself. Content items that are not anchored are centred in their area.
-Item {
+// panel never closes by itself. Content items that are not anchored are centred in their area. A closed
+// panel is out of the accessibility tree.
+CoverableLayer {
     id: panel
+
+    covered: !visible
 
     property string title: ""
     default property alias content: contentArea.data

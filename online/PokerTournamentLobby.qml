@@ -51,6 +51,9 @@ Item {
             textFormat: Text.PlainText
             font.family: ClubFonts.standard
             font.pixelSize: parent.size
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             color: parent.color
             elide: Text.ElideRight
         }
@@ -76,6 +79,8 @@ Item {
                 rightPadding: 12
                 Accessible.name: modelData
                 onClicked: picker.picked(index)
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.onToggleAction: if (enabled) clicked()
                 contentItem: Text {
                     text: parent.text
                     textFormat: Text.PlainText
@@ -115,6 +120,9 @@ Item {
                 objectName: "restriction"
                 visible: lobbyModel.restrictionShown
                 text: ClubText.text("Сетевая игра ограничена в Game Center")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.family: ClubFonts.standard
                 font.pixelSize: ClubFonts.caption
                 color: lobby.ivory
@@ -174,6 +182,7 @@ Item {
             visible: lobbyModel.searchShown
             Layout.fillWidth: true
             Accessible.role: Accessible.Grouping
+            Accessible.ignored: !visible
 
             BusyIndicator {
                 implicitWidth: 24
@@ -186,6 +195,9 @@ Item {
                 Text {
                     objectName: "searchText"
                     text: lobbyModel.searchText
+                    Accessible.ignored: !visible
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     font.family: ClubFonts.standard
                     font.pixelSize: ClubFonts.subheadline
@@ -250,6 +262,8 @@ Item {
                                 Text {
                                     objectName: "title"
                                     text: entry.row.title
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.serif
                                     font.pixelSize: ClubFonts.headline
@@ -259,6 +273,8 @@ Item {
                                 Text {
                                     objectName: "blinds"
                                     text: entry.row.blinds
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.caption
@@ -277,6 +293,8 @@ Item {
                                 Text {
                                     objectName: "stack"
                                     text: entry.row.stack
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.monospacedDigits
                                     font.pixelSize: ClubFonts.headline
@@ -285,6 +303,8 @@ Item {
                                 }
                                 Text {
                                     text: ClubText.text("Фиаты")
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.caption2
                                     color: lobby.ivory
@@ -299,6 +319,9 @@ Item {
                                     visible: text !== ""
                                     Layout.fillWidth: true
                                     text: entry.row.botNames
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                    Accessible.ignored: !visible
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
                                     maximumLineCount: 2
@@ -345,6 +368,9 @@ Item {
                                     visible: text !== ""
                                     Layout.alignment: Qt.AlignRight
                                     text: entry.row.waiting
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                    Accessible.ignored: !visible
                                     textFormat: Text.PlainText
                                     font.family: ClubFonts.standard
                                     font.pixelSize: ClubFonts.caption2
@@ -367,6 +393,7 @@ Item {
                 Layout.maximumWidth: 130
                 Layout.preferredWidth: 130
                 placeholderText: ClubText.text("Номер стола")
+                Accessible.name: placeholderText
                 text: lobbyModel.tableNumber
                 onTextEdited: lobbyModel.tableNumber = text
                 color: lobby.ivory
@@ -405,6 +432,9 @@ Item {
             visible: text !== ""
             Layout.fillWidth: true
             text: lobbyModel.errorText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.family: ClubFonts.standard

@@ -51,6 +51,9 @@ ColumnLayout {
         color: ClubPalette.clubIvory
         font.pixelSize: ClubFonts.subheadline
         visible: text !== ""
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     // The body keeps 3 points above its first card and below its last.
@@ -80,7 +83,10 @@ ColumnLayout {
                     required property var modelData
                     width: Math.max(streets.cell, implicitWidth)
                     spacing: 4
-                    Text { text: modelData.text; color: ClubPalette.clubIvory; font.pixelSize: ClubFonts.caption; font.weight: Font.Medium }
+                    Text {
+                        text: modelData.text; color: ClubPalette.clubIvory; font.pixelSize: ClubFonts.caption; font.weight: Font.Medium
+                        Accessible.role: Accessible.StaticText; Accessible.name: text
+                    }
                     CardRow { cards: modelData.cards }
                 }
             }

@@ -65,6 +65,9 @@ ColumnLayout {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             text: ClubText.text("Вы выбыли. Турнир продолжается.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             color: ClubPalette.clubGold
             font.pixelSize: ClubFonts.subheadline
             font.weight: Font.DemiBold
@@ -74,6 +77,9 @@ ColumnLayout {
     Text {
         visible: panel.kind === 1
         text: ClubText.text("Фишки в пути")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         color: ClubPalette.clubGold
         font.pixelSize: ClubFonts.caption
         font.weight: Font.DemiBold
@@ -86,6 +92,9 @@ ColumnLayout {
         spacing: 1
         Text {
             text: panel.model.raise ? panel.model.raise.caption : ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             color: ClubPalette.clubIvory
             font.pixelSize: ClubFonts.caption2
         }
@@ -98,6 +107,7 @@ ColumnLayout {
             stepSize: 1
             value: panel.model.raise ? panel.model.raise.value : 0
             Accessible.name: ClubText.text("Общий размер ставки")
+            Accessible.ignored: !visible
             onMoved: panel.face.moveSlider(value)
         }
     }

@@ -32,6 +32,7 @@ ColumnLayout {
         font.bold: true
         color: ClubPalette.clubGold
         Accessible.role: Accessible.Heading
+        Accessible.ignored: !visible
         Accessible.name: text
     }
 
@@ -54,6 +55,9 @@ ColumnLayout {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: resultCard.detailed ? 3 : 2
@@ -71,6 +75,9 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: resultCard.result.returned || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 textFormat: Text.PlainText
                 font.pixelSize: resultCard.compact ? 11 : 15
                 color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.78)
@@ -116,6 +123,9 @@ ColumnLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, resultCard.width)
                 text: modelData.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.round(font.pixelSize * 0.64)

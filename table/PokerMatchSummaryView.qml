@@ -83,6 +83,9 @@ Item {
                                 Layout.fillWidth: true
                                 wrapMode: Text.WordWrap
                                 text: modelData || ""
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                Accessible.ignored: !visible
                                 textFormat: Text.PlainText
                                 color: ClubPalette.clubIvory
                                 font.pixelSize: ClubFonts.subheadline
@@ -92,6 +95,8 @@ Item {
                         Text {
                             objectName: "summaryStackLine"
                             text: summary.model.stackLine || ""
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: ClubPalette.clubIvory
                             // Digits of one width, in the header's typeface: Cyrillic in a typewriter face reads badly.
                             font.family: ClubFonts.monospacedDigits
@@ -100,12 +105,16 @@ Item {
                         Text {
                             objectName: "summaryResultLine"
                             text: summary.model.resultLine || ""
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: ClubPalette.clubGold
                             font.family: ClubFonts.standard
                             font.pixelSize: ClubFonts.subheadline
                         }
                         Text {
                             text: summary.model.handsLine || ""
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.78)
                             font.pixelSize: ClubFonts.subheadline
                         }

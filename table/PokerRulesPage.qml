@@ -39,6 +39,8 @@ Flickable {
                 color: ClubPalette.clubIvory
                 font.pixelSize: ClubFonts.body
                 text: ClubText.text("На вскрытии сравнивают лучшую пятёрку из двух карманных и пяти общих карт. Можно использовать обе карманные карты, одну или ни одной.")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -50,6 +52,8 @@ Flickable {
                     color: ClubPalette.clubGold
                     font.pixelSize: ClubFonts.body
                     text: ClubText.text("Фиаты — учебные фишки без денежной стоимости. Их нельзя купить, вывести или обменять на деньги.")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }
@@ -94,6 +98,8 @@ Flickable {
                         Text {
                             objectName: "exampleTitle"
                             text: modelData.title
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: ClubPalette.clubGold
                             font.family: ClubFonts.serif
                             font.pixelSize: ClubFonts.title3
@@ -112,6 +118,8 @@ Flickable {
                             verticalAlignment: Text.AlignTop
                             wrapMode: Text.WordWrap
                             text: modelData.detail
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.9)
                             font.pixelSize: ClubFonts.subheadline
                         }
@@ -150,6 +158,8 @@ Flickable {
                         color: ClubPalette.clubIvory
                         font.pixelSize: ClubFonts.body
                         text: ClubText.text(modelData.text)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -159,6 +169,8 @@ Flickable {
                 color: ClubPalette.clubIvory
                 font.pixelSize: ClubFonts.body
                 text: ClubText.text("Чек передаёт ход бесплатно. Колл уравнивает ставку. Бет открывает торговлю, рейз повышает ставку. Олл-ин ставит весь стек. Пас завершает участие в раздаче.")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 

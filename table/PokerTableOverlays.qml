@@ -76,6 +76,8 @@ Item {
                     spacing: 7
                     Text {
                         text: help.model.handLabel || ""
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: ClubPalette.clubGold
                         font.family: ClubFonts.serif
                         font.pixelSize: ClubFonts.headline
@@ -96,6 +98,9 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         text: help.model.adviceTitle || ""
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                         color: ClubPalette.clubIvory
                         font.pixelSize: ClubFonts.headline
                         font.weight: Font.DemiBold
@@ -105,6 +110,9 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         text: help.model.adviceDetail || ""
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                         color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.85)
                         font.pixelSize: ClubFonts.subheadline
                     }
@@ -113,6 +121,9 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         text: help.model.note || ""
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                         color: Qt.rgba(ClubPalette.clubIvory.r, ClubPalette.clubIvory.g, ClubPalette.clubIvory.b, 0.85)
                         font.pixelSize: ClubFonts.subheadline
                     }

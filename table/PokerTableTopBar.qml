@@ -58,6 +58,8 @@ Item {
             spacing: 2
             Text {
                 text: bar.model.modeTitle || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: ClubPalette.clubIvory
                 font.family: ClubFonts.serif
                 font.pixelSize: bar.compact ? ClubFonts.subheadline : ClubFonts.headline
@@ -67,6 +69,8 @@ Item {
             Text {
                 objectName: "handLine"
                 text: bar.model.handLine || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: ClubPalette.clubGold
                 font.pixelSize: ClubFonts.caption
             }

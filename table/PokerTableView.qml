@@ -164,6 +164,8 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, view.layout.potLineWidth - 16)
                 text: face.pot.text || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.round(font.pixelSize * 0.6)
                 font.family: ClubFonts.serif
@@ -187,6 +189,8 @@ Item {
             radius: 8
             color: Qt.rgba(ClubPalette.clubInk.r, ClubPalette.clubInk.g, ClubPalette.clubInk.b, 0.86)
             Accessible.role: tray.canRaise ? Accessible.Button : Accessible.StaticText
+            Accessible.ignored: !visible
+            Accessible.onPressAction: if (tray.canRaise) view.table.setPeek(true)
             Accessible.name: (tray.canRaise ? face.peek.raiseLabel : face.peek.heldLabel) || ""
             Row {
                 id: trayRow
@@ -222,6 +226,8 @@ Item {
             Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 270; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] } }
             Accessible.role: Accessible.Button
             Accessible.name: face.peek.lowerLabel || ""
+            Accessible.ignored: !visible
+            Accessible.onPressAction: if (raised.shown) view.table.setPeek(false)
 
             ClubImage { anchors.fill: parent; name: face.peek.image || ""; Accessible.ignored: true }
             Repeater {
@@ -413,6 +419,7 @@ Item {
                 id: pauseText
                 anchors.centerIn: parent
                 text: ClubText.text("Пауза")
+                Accessible.ignored: !visible
                 font.pixelSize: ClubFonts.title2
                 color: ClubPalette.clubIvory
                 Accessible.role: Accessible.Heading
