@@ -4,10 +4,12 @@
 #include "reduce_motion.h"
 #include "scheduler.h"
 #include "unavailable_matchmaker.h"
+#include "window_opening_size.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QScreen>
 
 PokerApp::Services PokerApp::Services::standard() {
     Services services;
@@ -62,6 +64,7 @@ bool PokerApp::open() {
     if (engine.rootObjects().isEmpty()) {
         return false;
     }
+    fitWindowToScreen();
     startupTask.restart();
     return true;
 }
@@ -71,6 +74,14 @@ int PokerApp::run() {
         return 1;
     }
     return QGuiApplication::exec();
+}
+
+void PokerApp::fitWindowToScreen() const {
+    QQuickWindow* shown = window();
+    if (shown == nullptr || shown->screen() == nullptr) {
+        return;
+    }
+    shown->resize(WindowOpeningSize::within(shown->screen()->availableSize(), shown->minimumSize()));
 }
 
 QQuickWindow* PokerApp::window() const {

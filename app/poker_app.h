@@ -49,6 +49,8 @@ public:
 private:
     static std::unique_ptr<ObservableTournamentHistory> makeTournamentHistory();
     static std::unique_ptr<PokerGameCenter> makeGameCenter();
+    // The window opens at its designed size only where the screen has room for it.
+    void fitWindowToScreen() const;
 
     // Both outlive the window that shows them.
     std::unique_ptr<ObservableTournamentHistory> tournamentHistory_;

@@ -8,9 +8,11 @@
 #include "shared_manual_scheduler.h"
 #include "temporary_app_storage.h"
 #include "temporary_data_folder.h"
+#include "window_opening_size.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -62,8 +64,9 @@ TEST_F(PokerAppStartupTest, HistoryThenWindowWithTheResumedTableAndGrantThenTheL
     ASSERT_TRUE(app.open());
     QQuickWindow* window = app.window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->width(), 1488);
-    EXPECT_EQ(window->height(), 990);
+    EXPECT_EQ(window->size(),
+              WindowOpeningSize::within(window->screen()->availableSize(), window->minimumSize()))
+        << "the window opens at the size its screen has room for";
     auto* lobby = window->findChild<LobbyController*>();
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->tournamentHistory(), &app.tournamentHistory());
