@@ -73,6 +73,7 @@ Item {
 
                 Text {
                     text: ClubText.text("Турниры")
+                    Accessible.ignored: !visible
                     font.family: ClubFonts.standard
                     font.pixelSize: ClubFonts.headline
                     font.weight: Font.DemiBold
@@ -89,6 +90,7 @@ Item {
                         objectName: "tournament-" + modelData.id
                         Layout.fillWidth: true
                         Accessible.name: [modelData.title, modelData.table, modelData.finished].join(" ")
+                        Accessible.ignored: !visible
                         onClicked: historyModel.selectResult(modelData.id)
 
                         contentItem: ColumnLayout {
@@ -156,6 +158,7 @@ Item {
 
                 Text {
                     text: ClubText.text("Рейтинг турниров")
+                    Accessible.ignored: !visible
                     font.family: ClubFonts.serif
                     font.pixelSize: ClubFonts.headline
                     font.weight: Font.DemiBold
@@ -182,6 +185,7 @@ Item {
                         color: Qt.rgba(view.gold.r, view.gold.g, view.gold.b, 0.075)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: [modelData.position, modelData.name, modelData.wins, modelData.chips].join(" ")
+                        Accessible.ignored: !visible
 
                         RowLayout {
                             id: ratingRow
@@ -261,6 +265,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: ClubText.text("Нет завершённых турниров")
+            Accessible.ignored: !visible
             font.family: ClubFonts.standard
             font.pixelSize: ClubFonts.title2
             font.weight: Font.Bold
@@ -273,6 +278,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: ClubText.text("Результат появится после финальной раздачи.")
+            Accessible.ignored: !visible
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font.family: ClubFonts.standard

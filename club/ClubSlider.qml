@@ -13,6 +13,9 @@ T.Slider {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitHandleHeight + topPadding + bottomPadding)
     padding: 4
+    // A screen reader's step moves the value as a drag does, so the bet follows it.
+    Accessible.onIncreaseAction: { increase(); moved() }
+    Accessible.onDecreaseAction: { decrease(); moved() }
 
     background: Item {
         x: control.leftPadding

@@ -48,6 +48,7 @@ Item {
             readonly property real textWidth: Math.min(maximumWidth, Math.max(headerTitle.implicitWidth,
                 winnerName.implicitWidth, statistics.implicitWidth, storageWarning.visible ? storageWarning.implicitWidth : 0))
             visible: standings.model !== null && standings.model.hasHeader
+            Accessible.ignored: !visible
             spacing: standings.compact ? 5 : 12
             Layout.alignment: Qt.AlignCenter
             Layout.maximumWidth: maximumWidth
@@ -170,7 +171,7 @@ Item {
                         // Accessibility reads a standing as one element, held by its name cell.
                         Accessible.role: Accessible.StaticText
                         Accessible.name: [row.place, row.name, row.isPlayer ? ClubText.text("Вы") : "", row.won, row.lost].join(" ")
-                        Accessible.ignored: column !== 1
+                        Accessible.ignored: column !== 1 || !visible
                         Layout.fillWidth: column === 1
                         Layout.alignment: column >= 2 ? Qt.AlignRight | Qt.AlignVCenter : Qt.AlignLeft | Qt.AlignVCenter
                         implicitWidth: fullText.advanceWidth + tagSpace

@@ -101,6 +101,8 @@ ColumnLayout {
                 value: area.raise.value || 0
                 Accessible.name: area.raise.sliderLabel || ""
                 onMoved: area.tableModel.setRaiseTargetValue(value)
+                Accessible.onIncreaseAction: { increase(); moved() }
+                Accessible.onDecreaseAction: { decrease(); moved() }
             }
         }
         ClubButton {

@@ -21,6 +21,7 @@ T.Button {
     rightPadding: 5
     opacity: down ? 0.68 : (enabled ? 1 : 0.45)
     Accessible.description: advised ? ClubText.text("Рекомендованное действие") : ""
+    Accessible.name: text
     Accessible.onPressAction: if (enabled) clicked()
     Accessible.ignored: !visible
 
