@@ -77,7 +77,7 @@ TEST_F(CoverableLayerTest, TheSplashHidesTheLobbyFromTheTreeAndFromHitTestsUntil
     EXPECT_EQ(hitAt(tree(), centre)->text(QAccessible::Name), QStringLiteral("Новичок"));
 }
 
-TEST_F(CoverableLayerTest, EveryFullWindowOverlayHidesTheLobbyWhileItIsOpen) {
+TEST_F(CoverableLayerTest, EveryFullWindowOverlayHidesTheLobbyWhileItIsOpenAndTheTreeHoldsWhatIsShown) {
     ASSERT_NO_FATAL_FAILURE(openWindow());
     scheduler.advance(splashTime);
     auto* lobby = scene.root()->findChild<LobbyController*>();
@@ -102,9 +102,11 @@ TEST_F(CoverableLayerTest, EveryFullWindowOverlayHidesTheLobbyWhileItIsOpen) {
              }
          }},
     };
+    EXPECT_EQ(accessibleTreeFaults(scene.rootItem()), "") << "the lobby";
     for (const auto& item : overlays) {
         item.show(true);
         EXPECT_EQ(reachableLobbyNames(), "") << item.overlay;
+        EXPECT_EQ(accessibleTreeFaults(scene.rootItem()), "") << item.overlay;
         EXPECT_NE(named(QStringLiteral("Закрыть")), nullptr) << item.overlay << ": the overlay is reachable";
         EXPECT_NE(hitAt(tree(), centre)->text(QAccessible::Name), QStringLiteral("Новичок")) << item.overlay;
         item.show(false);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <string>
 
 // The first node named `name` that a screen reader reaches from `node`: it passes over invisible nodes,
 // such as panels that are not open and layers that something covers.
@@ -26,8 +27,20 @@ inline QAccessibleInterface* findAccessibleNamed(QAccessibleInterface* node, con
     return nullptr;
 }
 
+// Carries out one of a node's actions the way the AT-SPI bridge does; false when the node offers no such
+// action.
+inline bool doAccessibleAction(QAccessibleInterface* node, const QString& action) {
+    QAccessibleActionInterface* actions = node == nullptr ? nullptr : node->actionInterface();
+    if (actions == nullptr || !actions->actionNames().contains(action)) {
+        return false;
+    }
+    actions->doAction(action);
+    return true;
+}
+
 // Every node under `node` as the AT-SPI bridge lists them, shown or not, `node` first.
-inline void forEachAccessible(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+inline void forEachAccessible(QAccessibleInterface* node,
+                              const std::function<void(QAccessibleInterface*)>& visit) {
     if (node == nullptr) {
         return;
     }
@@ -74,11 +87,14 @@ inline bool tells(QAccessibleInterface* node, const QString& text) {
     case QAccessible::ProgressBar:
         return !node->text(QAccessible::Name).isEmpty();
     default:
-        return node->text(QAccessible::Name).contains(text) || node->text(QAccessible::Description).contains(text);
+        return node->text(QAccessible::Name).contains(text) ||
+               node->text(QAccessible::Description).contains(text);
     }
 }
 
-inline bool drawn(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
+inline bool drawn(const QQuickItem& item) {
+    return item.isVisible() && item.opacity() > 0;
+}
 
 // A covered layer, or decoration: an item that leaves the tree with all it draws.
 inline bool hidden(QQuickItem& item) {
@@ -111,7 +127,8 @@ inline QStringList shownTextsMissingFromTree(QQuickItem* root) {
         if (!drawn(*item) || hidden(*item)) {
             return;
         }
-        const QString text = item->inherits("QQuickText") ? item->property("text").toString().trimmed() : QString();
+        const QString text =
+            item->inherits("QQuickText") ? item->property("text").toString().trimmed() : QString();
         if (!text.isEmpty()) {
             QQuickItem* holder = item;
             while (holder != nullptr && !shownNodes.contains(holder)) {
@@ -130,4 +147,20 @@ inline QStringList shownTextsMissingFromTree(QQuickItem* root) {
     };
     visit(root);
     return missing;
+}
+
+// What is wrong with the tree of `root`'s window for a screen reader, in words; empty when the tree holds
+// every shown text and nothing that is not shown.
+inline std::string accessibleTreeFaults(QQuickItem* root) {
+    QStringList faults;
+    const QStringList notShown =
+        accessibleNodesNotShown(QAccessible::queryAccessibleInterface(root->window()));
+    if (!notShown.isEmpty()) {
+        faults.append(QStringLiteral("not shown: ") + notShown.join(QStringLiteral(" | ")));
+    }
+    const QStringList missing = shownTextsMissingFromTree(root);
+    if (!missing.isEmpty()) {
+        faults.append(QStringLiteral("texts missing: ") + missing.join(QStringLiteral(" | ")));
+    }
+    return faults.join(QStringLiteral("; ")).toStdString();
 }
