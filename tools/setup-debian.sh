@@ -18,6 +18,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects
   openssl
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
+  at-spi2-core
   nlohmann-json3-dev libbenchmark-dev googletest libgtest-dev libgmock-dev
 )
 
