@@ -148,6 +148,9 @@ Item {
                         Layout.fillWidth: index === 1
                         Layout.alignment: index >= 2 ? Qt.AlignRight : Qt.AlignLeft
                         text: ClubText.text(modelData)
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.ignored: !visible
+                        Accessible.name: text
                         font.family: ClubFonts.standard
                         font.pixelSize: standings.compact ? ClubFonts.caption2 : ClubFonts.subheadline
                         color: Qt.rgba(standings.ivory.r, standings.ivory.g, standings.ivory.b, 0.73)

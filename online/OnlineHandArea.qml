@@ -18,6 +18,9 @@ ColumnLayout {
     Text {
         objectName: "potText"
         text: area.tableModel.potText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         font.pixelSize: ClubFonts.headline
         font.weight: Font.DemiBold
         color: area.ivory
@@ -25,6 +28,9 @@ ColumnLayout {
     Text {
         objectName: "blindsText"
         text: area.tableModel.blindsText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
         font.pixelSize: ClubFonts.caption
         color: area.ivory
     }
@@ -59,6 +65,9 @@ ColumnLayout {
             required property string modelData
             required property int index
             objectName: "potLine" + index
+            Accessible.ignored: !visible
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: modelData
             textFormat: Text.PlainText
@@ -88,6 +97,9 @@ ColumnLayout {
             Text {
                 objectName: "raiseCaption"
                 text: area.raise.caption || ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.pixelSize: ClubFonts.body
                 color: area.ivory
             }
@@ -100,9 +112,8 @@ ColumnLayout {
                 stepSize: 1
                 value: area.raise.value || 0
                 Accessible.name: area.raise.sliderLabel || ""
+                Accessible.ignored: !visible
                 onMoved: area.tableModel.setRaiseTargetValue(value)
-                Accessible.onIncreaseAction: { increase(); moved() }
-                Accessible.onDecreaseAction: { decrease(); moved() }
             }
         }
         ClubButton {

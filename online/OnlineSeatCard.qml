@@ -43,6 +43,8 @@ Rectangle {
                 objectName: "seatName"
                 Layout.fillWidth: true
                 text: card.seat.name
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -65,6 +67,9 @@ Rectangle {
             Text {
                 objectName: "role"
                 text: card.seat.role
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.pixelSize: ClubFonts.caption
                 color: card.ivory
             }
@@ -76,6 +81,9 @@ Rectangle {
             text: card.seat.stack
             textFormat: Text.PlainText
             font.family: ClubFonts.monospacedDigits
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             font.pixelSize: ClubFonts.body
             color: card.ivory
         }

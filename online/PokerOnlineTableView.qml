@@ -51,12 +51,16 @@ Item {
                 Text {
                     objectName: "title"
                     text: face.title
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.family: ClubFonts.serif
                     font.pixelSize: ClubFonts.title2
                     color: view.gold
                 }
                 Text {
                     text: face.kindTitle
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.pixelSize: ClubFonts.caption
                     color: view.ivory
                 }
@@ -66,6 +70,9 @@ Item {
                 objectName: "round"
                 visible: face.roundText !== ""
                 text: face.roundText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 font.pixelSize: ClubFonts.body
                 color: view.ivory
             }
@@ -123,6 +130,8 @@ Item {
                                 }
                                 Text {
                                     text: face.freePlaceText
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     font.pixelSize: ClubFonts.caption
                                     color: view.ivory
                                 }
@@ -137,6 +146,9 @@ Item {
                     visible: face.error !== ""
                     Layout.fillWidth: true
                     text: face.error
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: ClubFonts.body
@@ -151,6 +163,9 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: face.lobbyNotice
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        Accessible.ignored: !visible
                         wrapMode: Text.Wrap
                         font.pixelSize: ClubFonts.body
                         color: Qt.rgba(view.ivory.r, view.ivory.g, view.ivory.b, 0.78)
