@@ -168,6 +168,9 @@ Item {
                 }
                 Text {
                     text: ClubText.text("Сохранено на этом устройстве")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     font.family: ClubFonts.standard
                     font.pixelSize: ClubFonts.caption
                     color: Qt.rgba(view.ivory.r, view.ivory.g, view.ivory.b, 0.76)

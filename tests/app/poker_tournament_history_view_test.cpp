@@ -1,9 +1,12 @@
+#include "accessible_tree.h"
 #include "poker_tournament_history_model.h"
 #include "qml_scene.h"
 #include "quick_items.h"
 #include "tournament_history_fixture.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,4 +129,19 @@ TEST_F(PokerTournamentHistoryViewTest, ARowOpensItsStandingsUntilBackToTheRating
         EXPECT_TRUE(shown(*scene, "overview"));
         EXPECT_FALSE(shown(*scene, "standingsState"));
     }
+}
+
+TEST_F(PokerTournamentHistoryViewTest, AScreenReaderReadsTheOverviewAndOpensAResultsStandings) {
+    recordThree();
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    const auto scene = open(QSize(1488, 990));
+    ASSERT_TRUE(scene->show());
+    EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "the overview";
+
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(
+        child(scene->rootItem(), "tournament-3F2504E0-4F89-41D3-9A0C-0305E82C3301"));
+    ASSERT_TRUE(doAccessibleAction(row, QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(shown(*scene, "standingsState"));
+    EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "the standings";
 }

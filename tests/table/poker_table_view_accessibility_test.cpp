@@ -124,6 +124,10 @@ TEST_F(PokerTableViewAccessibility, TheTreeHoldsEveryShownTextAndNothingHiddenTh
     EXPECT_EQ(accessibleTreeFaults(scene.rootItem()), "") << "the hand's result on the felt";
     table->setShowResultDetails(true);
     EXPECT_EQ(accessibleTreeFaults(scene.rootItem()), "") << "the hand's result in full";
+    table->setShowResultDetails(false);
+    table->setShowMatchResult(true);
+    ASSERT_TRUE(reachable(QStringLiteral("Итоги партии")));
+    EXPECT_EQ(accessibleTreeFaults(scene.rootItem()), "") << "the match summary";
 }
 
 } // namespace
