@@ -84,8 +84,12 @@ ColumnLayout {
                     width: Math.max(streets.cell, implicitWidth)
                     spacing: 4
                     Text {
-                        text: modelData.text; color: ClubPalette.clubIvory; font.pixelSize: ClubFonts.caption; font.weight: Font.Medium
-                        Accessible.role: Accessible.StaticText; Accessible.name: text
+                        text: modelData.text
+                        color: ClubPalette.clubIvory
+                        font.pixelSize: ClubFonts.caption
+                        font.weight: Font.Medium
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     CardRow { cards: modelData.cards }
                 }

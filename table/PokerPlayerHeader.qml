@@ -22,7 +22,8 @@ Rectangle {
     border.color: Qt.rgba(gold.r, gold.g, gold.b, player.outlined ? 0.95 : 0.53)
     Accessible.role: Accessible.StaticText
     // One element that reads what it shows: the name, the stack and the last action when shown.
-    Accessible.name: [player.name || "", player.stack || ""].concat(lastAction.visible ? [lastAction.text] : []).join(", ")
+    Accessible.name: [player.name || "", player.stack || ""]
+                     .concat(lastAction.visible ? [lastAction.text] : []).join(", ")
 
     // A long name gives way to the marker, the stack and the last action, which keep their widths.
     Row {
