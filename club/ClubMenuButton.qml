@@ -19,6 +19,8 @@ T.ComboBox {
     topPadding: 6
     bottomPadding: 6
 
+    Accessible.name: displayText
+
     font.family: ClubFonts.serif
     font.pixelSize: ClubFonts.headline
     font.weight: Font.DemiBold

@@ -17,6 +17,9 @@ T.Switch {
                              implicitIndicatorHeight + topPadding + bottomPadding)
     padding: 2
     spacing: 8
+    // A screen reader's toggle or press does what a click does (Qt 6.4's switch ignores both).
+    Accessible.onToggleAction: if (enabled) { control.toggle(); control.toggled() }
+    Accessible.onPressAction: if (enabled) { control.toggle(); control.toggled() }
 
     indicator: Rectangle {
         objectName: "switchTrack"

@@ -99,8 +99,6 @@ ScrollView {
                     Accessible.name: toggleLabel.text
                     checked: AppStorage.shareNameInLiveBroadcast
                     onToggled: AppStorage.shareNameInLiveBroadcast = checked
-                    Accessible.onToggleAction: if (enabled) { toggle.toggle(); toggle.toggled() }
-                    Accessible.onPressAction: if (enabled) { toggle.toggle(); toggle.toggled() }
                 }
                 Text {
                     id: toggleLabel
