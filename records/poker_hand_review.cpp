@@ -30,6 +30,11 @@ const std::string& PokerHandReview::storedText() const {
     return *encoded_;
 }
 
+std::shared_ptr<const std::string> PokerHandReview::sharedStoredText() const {
+    storedText();
+    return encoded_;
+}
+
 JsonValue toJson(const PokerHandReview& review) {
     return JsonValue{{"number", review.number()},
                      {"hand", toJson(review.hand())},

@@ -25,6 +25,9 @@ public:
 
     // The stored form as compact JSON text.
     const std::string& storedText() const;
+    // The same text, kept alive for a writer on another thread after the review is gone. Made here, on the
+    // calling thread, so the writer only reads it.
+    std::shared_ptr<const std::string> sharedStoredText() const;
 
 private:
     PokerHandReview() = default;

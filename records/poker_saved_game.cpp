@@ -101,11 +101,12 @@ JsonValue toJsonWithReviews(const PokerSavedGame& game, JsonValue reviews) {
 
 // The newest reviews that fit beside the rest of the game within the file's limit, joined as they appear
 // in the reviews array.
-std::string newestReviewsThatFit(const std::vector<PokerHandReview>& reviews, std::size_t budget) {
+std::string newestReviewsThatFit(const std::vector<std::shared_ptr<const std::string>>& reviews,
+                                 std::size_t budget) {
     std::size_t used = 0;
     std::size_t first = reviews.size();
     while (first > 0) {
-        const std::string& review = reviews[first - 1].storedText();
+        const std::string& review = *reviews[first - 1];
         const std::size_t separator = first == reviews.size() ? 0 : 1;
         if (used + review.size() + separator > budget) {
             break;
@@ -119,7 +120,7 @@ std::string newestReviewsThatFit(const std::vector<PokerHandReview>& reviews, st
         if (index != first) {
             joined += ',';
         }
-        joined += reviews[index].storedText();
+        joined += *reviews[index];
     }
     return joined;
 }
@@ -177,8 +178,7 @@ bool PokerSavedGame::isValid() const {
 
 // Each review is encoded once and spliced into the rest of the game: the same bytes as encoding the whole
 // record, and no second encoding when the oldest reviews have to stay out.
-std::string PokerSavedGame::fileContent() const {
-    const std::string rest = jsonText(toJsonWithReviews(*this, JsonValue::array()));
+std::string PokerSavedGame::Content::text() const {
     if (rest.size() > maximumFileBytes) {
         throw std::system_error(std::make_error_code(std::errc::file_too_large));
     }
@@ -192,15 +192,36 @@ std::string PokerSavedGame::fileContent() const {
     return content;
 }
 
-void PokerSavedGame::write(const std::filesystem::path& location) const {
+void PokerSavedGame::Content::write(const std::filesystem::path& location) const {
     std::error_code error;
     std::filesystem::create_directories(location.parent_path(), error);
     if (error) {
         throw std::system_error(error);
     }
-    if (const std::error_code writeError = writeFileAtomically(location, fileContent())) {
+    if (const std::error_code writeError = writeFileAtomically(location, text())) {
         throw std::system_error(writeError);
     }
+}
+
+std::string PokerSavedGame::fileContent() const {
+    return content().text();
+}
+
+void PokerSavedGame::write(const std::filesystem::path& location) const {
+    content().write(location);
+}
+
+PokerSavedGame::Content PokerSavedGame::content() const {
+    return contentWith(reviews);
+}
+
+PokerSavedGame::Content PokerSavedGame::contentWith(const std::vector<PokerHandReview>& otherReviews) const {
+    Content content{jsonText(toJsonWithReviews(*this, JsonValue::array())), {}};
+    content.reviews.reserve(otherReviews.size());
+    for (const PokerHandReview& review : otherReviews) {
+        content.reviews.push_back(review.sharedStoredText());
+    }
+    return content;
 }
 
 void PokerSavedGame::clear(const std::filesystem::path& location) {

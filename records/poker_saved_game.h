@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,20 @@
 // The running offline game as stored in the saved-game file, so the next start can resume it. The table
 // screen builds it field by field, writes it after every move and restores it only when isValid accepts it.
 struct PokerSavedGame {
+    // The file's bytes in two parts, so that joining the reviews, the long part, can run on another thread:
+    // the rest of the game encoded, and every review's own text, shared with the review.
+    struct Content {
+        std::string rest;
+        std::vector<std::shared_ptr<const std::string>> reviews;
+
+        // The bytes write stores: never more than maximumFileBytes, leaving out the oldest reviews when the
+        // whole game would be larger. Throws std::system_error when even no review would fit.
+        std::string text() const;
+        // Replaces the file atomically, creating its folder. Throws std::system_error; the old file then
+        // stays.
+        void write(const std::filesystem::path& location) const;
+    };
+
     PlayMode mode = PlayMode::beginner;
     std::optional<std::string> avatarID;
     std::string playerName;
@@ -44,12 +59,16 @@ struct PokerSavedGame {
     // Whether the record can be played on and shown: its hand and every stored record are consistent.
     bool isValid() const;
 
-    // Replaces the file atomically, creating its folder. Throws std::system_error; the old file then stays.
+    // As Content::write.
     void write(const std::filesystem::path& location) const;
 
-    // The bytes write stores: never more than maximumFileBytes, leaving out the oldest reviews when the
-    // whole game would be larger. Throws std::system_error when even no review would fit.
+    // As Content::text.
     std::string fileContent() const;
+
+    Content content() const;
+    // The content of this game with the given reviews in place of its own: the table keeps its reviews
+    // itself and copies none of them for a save.
+    Content contentWith(const std::vector<PokerHandReview>& otherReviews) const;
 
     // Deletes the file if there is one; a failure only goes to the log.
     static void clear(const std::filesystem::path& location);
