@@ -125,6 +125,8 @@ TableView::~TableView() {
         stopTasks();
         stopLiveTable();
     }
+    // Quitting keeps the last state and what it implies.
+    flushSavedGame();
 }
 
 void TableView::setUp(const QString& mode, const QString& avatarID, const QString& playerName,
@@ -174,6 +176,7 @@ void TableView::restore(const PokerSavedGame& game) {
     handNumber_ = game.handNumber;
     tournament_ = game.tournament;
     tournamentResult_ = game.tournamentResult;
+    keepMissingRecords();
 }
 
 void TableView::dealNewTable(const Inputs& inputs) {
@@ -359,24 +362,15 @@ void TableView::finishHand(const std::vector<PokerChipMove>& betMoves) {
     } else {
         reviewedHands_.push_back(std::move(review));
     }
-    bool tournamentEnded = false;
     if (tournament_) {
         const WallClock* clock = environment.wallClock;
-        const std::optional<PokerTournamentResult> result =
-            tournament_->recordHand(hand_, handNumber_, [clock] { return clock->now(); });
-        if (result) {
-            if (environment.tournamentHistory) {
-                environment.tournamentHistory->record(*result);
-            }
-            tournamentResult_ = result;
-            recordRankedResult(PokerRankedPlay::Result::Kind::tournament, 1,
-                               std::vector<std::int64_t>(seatNames().size(), startingStack()));
-            tournamentEnded = true;
+        if (std::optional<PokerTournamentResult> result =
+                tournament_->recordHand(hand_, handNumber_, [clock] { return clock->now(); })) {
+            tournamentResult_ = std::move(result);
         }
     }
-    if (!tournamentEnded && mode_ == PlayMode::practice) {
-        recordRankedResult(PokerRankedPlay::Result::Kind::hand, handNumber_, initialStacks_);
-    }
+    // Written after the save that ends this move: a crash in between then resumes from this state.
+    keepRecords(finishedStateRecords());
     chipMoves_ = betMoves;
     const std::vector<PokerChipMove> payouts = TableBookkeeping::payoutMoves(hand_, chipMotionID_);
     chipMoves_.insert(chipMoves_.end(), payouts.begin(), payouts.end());
@@ -387,16 +381,32 @@ void TableView::finishHand(const std::vector<PokerChipMove>& betMoves) {
     payoutGeneration_ += 1;
 }
 
-void TableView::recordRankedResult(PokerRankedPlay::Result::Kind kind, std::int64_t number,
-                                   const std::vector<std::int64_t>& startStacks) {
-    if (!environment.recordRankedResult) {
-        return;
+// A tournament's records once it has its result; in practice mode, every finished hand's result.
+TableView::StateRecords TableView::finishedStateRecords() const {
+    StateRecords records;
+    if (hand_.street != PokerStreet::complete) {
+        return records;
     }
+    if (tournamentResult_) {
+        records.tournamentResult = tournamentResult_;
+        records.rankedResult = rankedResult(PokerRankedPlay::Result::Kind::tournament, 1,
+                                            std::vector<std::int64_t>(seatNames().size(), startingStack()),
+                                            tournamentResult_->finishedAt);
+    } else if (mode_ == PlayMode::practice) {
+        records.rankedResult = rankedResult(PokerRankedPlay::Result::Kind::hand, handNumber_, initialStacks_,
+                                            environment.wallClock->now());
+    }
+    return records;
+}
+
+PokerRankedPlay::Result TableView::rankedResult(PokerRankedPlay::Result::Kind kind, std::int64_t number,
+                                                const std::vector<std::int64_t>& startStacks,
+                                                SystemTime finishedAt) const {
     PokerRankedPlay::Result result;
     result.sessionID = ratingSession_;
     result.number = number;
     result.kind = kind;
-    result.finishedAt = environment.wallClock->now();
+    result.finishedAt = finishedAt;
     for (std::size_t index = 0; index < hand_.seats.size(); ++index) {
         PokerRankedPlay::Result::Seat seat;
         seat.id = index == 0                      ? "local"
@@ -407,7 +417,29 @@ void TableView::recordRankedResult(PokerRankedPlay::Result::Kind kind, std::int6
         seat.endStack = hand_.seats[index].stack;
         result.seats.push_back(std::move(seat));
     }
-    environment.recordRankedResult(result);
+    return result;
+}
+
+// A crash may have come between the saved game and its records. The history tells whether a tournament's
+// were written (its entry goes last); a hand's result is written once, so offering it again costs nothing.
+void TableView::keepMissingRecords() {
+    StateRecords records = finishedStateRecords();
+    const ObservableTournamentHistory* history = environment.tournamentHistory;
+    if (records.tournamentResult && history) {
+        const auto& results = history->history().results();
+        const Uuid& id = records.tournamentResult->id;
+        if (std::any_of(results.begin(), results.end(),
+                        [&id](const auto& result) { return result.id == id; })) {
+            return;
+        }
+    }
+    keepRecords(std::move(records));
+}
+
+void TableView::keepRecords(StateRecords records) {
+    if (records.tournamentResult || records.rankedResult) {
+        unsavedRecords.push_back(std::move(records));
+    }
 }
 
 void TableView::resetHandState() {
@@ -543,6 +575,8 @@ void TableView::showAdvice() {
 }
 
 void TableView::leave() {
+    // The lobby deletes the file next: no write may come after that.
+    flushSavedGame();
     if (leaveAction) {
         leaveAction();
     }

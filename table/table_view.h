@@ -14,6 +14,7 @@
 #include "poker_tournament.h"
 #include "poker_tournament_result.h"
 #include "random_source.h"
+#include "saved_game_writer.h"
 #include "scheduler.h"
 #include "table_live_broadcast.h"
 #include "uuid.h"
@@ -43,6 +44,8 @@ class WallClock;
 // piece of the table's state, deals and restores, plays each move through applyAction, keeps the books
 // after every move and hand, saves the game after every move and paces the game with waits on the
 // scheduler, each keyed by one value of the state and checking its conditions again when it wakes.
+// A finished hand's records (history, ranked result) are written only once the saved game that holds the
+// finished state is on disk, and a resumed finished state writes those still missing.
 // QML only draws it: every property announces itself through stateChanged.
 class TableView : public QObject {
     Q_OBJECT
@@ -100,6 +103,8 @@ public:
         Scheduler* scheduler = nullptr;
         AppStorage* storage = nullptr;
         std::filesystem::path savedGameFile;
+        // None: a writer of the table's own on savedGameFile, off the calling thread.
+        SavedGameWriter* savedGameWriter = nullptr;
         ObservableTournamentHistory* tournamentHistory = nullptr;
         RankedRecorder recordRankedResult;
         // None: a broadcast of the table's own on the default endpoint.
@@ -229,6 +234,12 @@ signals:
     void leaveRequested();
 
 private:
+    // What a finished state implies beyond the saved game.
+    struct StateRecords {
+        std::optional<PokerTournamentResult> tournamentResult;
+        std::optional<PokerRankedPlay::Result> rankedResult;
+    };
+
     // Every entry point runs inside one: when the outermost ends, the change observers run and the tasks
     // follow their keys, as after one committed change of the screen's state.
     class Transaction {
@@ -262,8 +273,16 @@ private:
 
     void afterAction(const PokerAction& action, const PokerHand& before, int actor);
     void finishHand(const std::vector<PokerChipMove>& betMoves);
-    void recordRankedResult(PokerRankedPlay::Result::Kind kind, std::int64_t number,
-                            const std::vector<std::int64_t>& startStacks);
+    StateRecords finishedStateRecords() const;
+    PokerRankedPlay::Result rankedResult(PokerRankedPlay::Result::Kind kind, std::int64_t number,
+                                         const std::vector<std::int64_t>& startStacks,
+                                         SystemTime finishedAt) const;
+    void keepMissingRecords();
+    void keepRecords(StateRecords records);
+    void writeRecords(const std::vector<StateRecords>& records);
+    SavedGameWriter& savedGameWriter();
+    void flushSavedGame();
+    PokerSavedGame savedGameWithoutReviews() const;
     void resetHandState();
     void finishPayout();
     void openMatchResult();
@@ -319,6 +338,7 @@ private:
     mutable QmlValues qmlValues;
     std::unique_ptr<TableLiveBroadcast> ownBroadcast;
     std::unique_ptr<ObservableTournamentHistory> ownHistory;
+    std::unique_ptr<SavedGameWriter> ownSavedGameWriter;
     std::function<void()> leaveAction;
     bool setUpDone = false;
     bool shown = false;
@@ -360,6 +380,8 @@ private:
     bool highlightAdvice_ = false;
     std::int64_t raiseTarget_ = 0;
     bool settingRaise_ = false;
+    // Records of finished states not yet given to a save.
+    std::vector<StateRecords> unsavedRecords;
 
     // What the change observers saw last.
     std::int64_t seenMoveNumber = 0;

@@ -1,11 +1,12 @@
 // The flow of the table: first display and removal, the change observers, saving and publishing, and
 // the six waits, each keyed by one value of the state.
-#include "log_category.h"
+#include "background_saved_game_writer.h"
+#include "observable_tournament_history.h"
 #include "reduce_motion.h"
 #include "table_bookkeeping.h"
 #include "table_view.h"
 
-#include <exception>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -39,6 +40,7 @@ void TableView::hide() {
     shown = false;
     stopTasks();
     stopLiveTable();
+    flushSavedGame();
     qmlValues = {};
     emit stateChanged();
 }
@@ -100,7 +102,7 @@ void TableView::stopTasks() {
     peekTimeoutTask->stop();
 }
 
-void TableView::saveGame() {
+PokerSavedGame TableView::savedGameWithoutReviews() const {
     PokerSavedGame game;
     game.mode = mode_;
     if (avatar_) {
@@ -117,14 +119,45 @@ void TableView::saveGame() {
         game.opponentIDs.push_back(opponent.id);
     }
     game.ratingSession = ratingSession_;
-    game.reviews = reviewedHands_;
     game.handNumber = handNumber_;
     game.tournament = tournament_;
     game.tournamentResult = tournamentResult_;
-    try {
-        game.write(environment.savedGameFile);
-    } catch (const std::exception&) {
-        qCCritical(savedGameLog, "Unable to save Poker game");
+    return game;
+}
+
+// Only the small part of the file is encoded here; the reviews are joined and the file written on the
+// writer's thread.
+void TableView::saveGame() {
+    SavedGameWriter::AfterWrite afterWrite;
+    if (!unsavedRecords.empty()) {
+        afterWrite = [this, records = std::exchange(unsavedRecords, {})] { writeRecords(records); };
+    }
+    savedGameWriter().write(savedGameWithoutReviews().contentWith(reviewedHands_), std::move(afterWrite));
+}
+
+// The ranked result first: a tournament's entry in the history then tells that both were written.
+void TableView::writeRecords(const std::vector<StateRecords>& records) {
+    for (const StateRecords& record : records) {
+        if (record.rankedResult && environment.recordRankedResult) {
+            environment.recordRankedResult(*record.rankedResult);
+        }
+        if (record.tournamentResult && environment.tournamentHistory) {
+            environment.tournamentHistory->record(*record.tournamentResult);
+        }
+    }
+}
+
+SavedGameWriter& TableView::savedGameWriter() {
+    if (!environment.savedGameWriter) {
+        ownSavedGameWriter = std::make_unique<BackgroundSavedGameWriter>(environment.savedGameFile);
+        environment.savedGameWriter = ownSavedGameWriter.get();
+    }
+    return *environment.savedGameWriter;
+}
+
+void TableView::flushSavedGame() {
+    if (environment.savedGameWriter) {
+        environment.savedGameWriter->flush();
     }
 }
 

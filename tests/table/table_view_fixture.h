@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application_state.h"
+#include "inline_saved_game_writer.h"
 #include "manual_scheduler.h"
 #include "observable_tournament_history.h"
 #include "poker_hand_fixtures.h"
@@ -30,6 +31,7 @@ protected:
         services.scheduler = &scheduler;
         services.storage = &storage.storage();
         services.savedGameFile = savedGameFile();
+        services.savedGameWriter = &savedGameWriter;
         services.tournamentHistory = &history;
         services.recordRankedResult = [this](const PokerRankedPlay::Result& result) {
             ranked.push_back(result);
@@ -64,6 +66,7 @@ protected:
 
     TemporaryAppStorage storage;
     TemporaryDataFolder data;
+    InlineSavedGameWriter savedGameWriter{savedGameFile()};
     ManualScheduler scheduler;
     ObservableTournamentHistory history;
     std::vector<PokerRankedPlay::Result> ranked;

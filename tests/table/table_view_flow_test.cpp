@@ -137,6 +137,8 @@ TEST_F(TableViewTest, AFailedSaveIsLoggedAndPlayGoesOn) {
     const std::filesystem::path blocked = DataFolder::filesystemPath("blocked");
     std::filesystem::create_directories(blocked);
     services.savedGameFile = blocked;
+    InlineSavedGameWriter blockedWriter(blocked);
+    services.savedGameWriter = &blockedWriter;
     TableView::Inputs inputs;
     inputs.mode = PlayMode::practice;
     TableView table(inputs, services);
