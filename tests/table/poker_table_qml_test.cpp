@@ -49,6 +49,8 @@ TEST(PokerTable, QmlBuildsATableThatTheLobbySetsUpAndShows) {
 
     object->setProperty("showRules", true);
     EXPECT_TRUE(object->property("isOverlayShown").toBool());
+    // The table writes on a thread of its own; leaving the window waits for it.
+    QMetaObject::invokeMethod(object.get(), "hide");
     EXPECT_TRUE(PokerSavedGame::load(PokerSavedGame::fileURL()));
 }
 
