@@ -257,6 +257,11 @@ TEST_F(SavedGameFileTest, WritesAndReadsBackTheSameGame) {
     PokerSavedGame next = practiceGame();
     next.write(location());
     EXPECT_EQ(text(*PokerSavedGame::load(location())), text(next));
+    // The table's way: the game without its reviews, given them apart.
+    ASSERT_FALSE(next.reviews.empty());
+    PokerSavedGame bare = next;
+    bare.reviews.clear();
+    EXPECT_EQ(bare.contentWith(next.reviews).text(), text(next));
 }
 
 TEST_F(SavedGameFileTest, EveryUnusableFileCountsAsNoSavedGameSilently) {
