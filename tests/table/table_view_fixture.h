@@ -64,6 +64,23 @@ protected:
 
     void advance(std::int64_t milliseconds) { scheduler.advance(Scheduler::Duration(milliseconds)); }
 
+    enum class PlayerStep { none, acted, nextHand };
+    // The player's step where it has one: a check or a call when it is to act, the next-hand button when
+    // it may press it. None: the table's own waits move on.
+    static PlayerStep playerStep(TableView& table) {
+        if (table.hand().actor == 0) {
+            const PokerOptions options = *table.hand().options();
+            table.applyAction(options.canCheck ? PokerAction::check() : PokerAction::call());
+            return PlayerStep::acted;
+        }
+        if (table.hand().street == PokerStreet::complete && !table.payingOut() && !table.isMatchOver() &&
+            !table.isHumanOutOfTournament()) {
+            table.startNextHand();
+            return PlayerStep::nextHand;
+        }
+        return PlayerStep::none;
+    }
+
     TemporaryAppStorage storage;
     TemporaryDataFolder data;
     InlineSavedGameWriter savedGameWriter{savedGameFile()};

@@ -66,17 +66,18 @@ protected:
                 checkSaved(table, log);
             }
             const std::int64_t handBefore = table.handNumber();
-            if (table.hand().actor == 0) {
-                const PokerOptions options = *table.hand().options();
-                table.applyAction(options.canCheck ? PokerAction::check() : PokerAction::call());
-            } else if (table.hand().street == PokerStreet::complete && !table.payingOut() &&
-                       !table.isMatchOver() && !table.isHumanOutOfTournament()) {
-                table.startNextHand();
+            const PlayerStep played = playerStep(table);
+            if (played == PlayerStep::nextHand) {
                 ++log.buttonPresses;
-            } else if (!scheduler.runNext()) {
+            }
+            if (played != PlayerStep::none) {
+                continue;
+            }
+            if (!scheduler.runNext()) {
                 ADD_FAILURE() << "the table stopped by itself at hand " << table.handNumber();
                 break;
-            } else if (table.handNumber() != handBefore) {
+            }
+            if (table.handNumber() != handBefore) {
                 ++log.automaticHands;
                 log.automaticWaits.push_back(
                     std::chrono::duration_cast<Scheduler::Duration>(scheduler.now() - *log.lastPayoutEnd));
