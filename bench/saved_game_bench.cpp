@@ -1,3 +1,4 @@
+#include "background_saved_game_writer.h"
 #include "poker_saved_game.h"
 
 #include <benchmark/benchmark.h>
@@ -5,8 +6,10 @@
 #include <fstream>
 #include <unistd.h>
 
-// The saved game is written on the main thread after every move; these measure that write and the read at
-// the next start for matches of 0, 100 and 1,000 finished hands at a table of five.
+// After every move the table encodes the small part of its saved game on the main thread and hands it to
+// its writer, which joins the reviews and writes the file on a thread of its own. These measure the main
+// thread's part, the writer's work and the read at the next start for matches of 0, 100 and 1,000
+// finished hands at a table of five.
 namespace {
 
 PokerHand finishedFiveSeatHand() {
@@ -77,8 +80,23 @@ std::filesystem::path benchFile() {
     return folder.path / "current-game.json";
 }
 
-// The table builds the record from its state for every write: a copy of the game and its reviews, whose
-// encodings the copies share.
+// What a move costs the main thread: the game copied from the table's state without its reviews, encoded,
+// and handed to the writer with the reviews' shared texts. The writer meanwhile writes the newest content.
+void mainThreadSave(benchmark::State& state) {
+    PokerSavedGame bare = gameWithReviews(state.range(0));
+    const std::vector<PokerHandReview> reviews = std::move(bare.reviews);
+    bare.reviews.clear();
+    BackgroundSavedGameWriter writer(benchFile());
+    for (auto _ : state) {
+        const PokerSavedGame copy = bare;
+        writer.write(copy.contentWith(reviews));
+    }
+    writer.flush();
+}
+BENCHMARK(mainThreadSave)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The writer's whole work for one content, with the encoding, on a copy of the game whose reviews share
+// their encodings.
 void encodeAndWriteAtomically(benchmark::State& state) {
     const PokerSavedGame game = gameWithReviews(state.range(0));
     for (auto _ : state) {
