@@ -421,7 +421,8 @@ PokerRankedPlay::Result TableView::rankedResult(PokerRankedPlay::Result::Kind ki
 }
 
 // A crash may have come between the saved game and its records. The history tells whether a tournament's
-// were written (its entry goes last); a hand's result is written once, so offering it again costs nothing.
+// were written (its entry goes last); a hand's result leaves no such trace and is offered again, which the
+// outbox, writing each name once, ignores while the file waits there.
 void TableView::keepMissingRecords() {
     StateRecords records = finishedStateRecords();
     const ObservableTournamentHistory* history = environment.tournamentHistory;
