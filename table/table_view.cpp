@@ -420,21 +420,21 @@ PokerRankedPlay::Result TableView::rankedResult(PokerRankedPlay::Result::Kind ki
     return result;
 }
 
-// A crash may have come between the saved game and its records. The history tells whether a tournament's
-// were written (its entry goes last); a hand's result leaves no such trace and is offered again, which the
-// outbox, writing each name once, ignores while the file waits there.
+// A crash may have come between the saved game and its records. Only a tournament's leave a trace to
+// check: its history entry goes last. A hand's result is not offered again, since an accepted upload
+// leaves no file behind and the service would count the hand twice; one is lost only to a crash in the
+// moment between its save and its record.
 void TableView::keepMissingRecords() {
     StateRecords records = finishedStateRecords();
     const ObservableTournamentHistory* history = environment.tournamentHistory;
-    if (records.tournamentResult && history) {
-        const auto& results = history->history().results();
-        const Uuid& id = records.tournamentResult->id;
-        if (std::any_of(results.begin(), results.end(),
-                        [&id](const auto& result) { return result.id == id; })) {
-            return;
-        }
+    if (!records.tournamentResult || !history) {
+        return;
     }
-    keepRecords(std::move(records));
+    const auto& results = history->history().results();
+    const Uuid& id = records.tournamentResult->id;
+    if (std::none_of(results.begin(), results.end(), [&id](const auto& result) { return result.id == id; })) {
+        keepRecords(std::move(records));
+    }
 }
 
 void TableView::keepRecords(StateRecords records) {

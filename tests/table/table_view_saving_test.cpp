@@ -103,33 +103,24 @@ TEST_F(TableSavingTest, ADeathBeforeTheFinalSaveLeavesNoRecordAndTheReplayRecord
     expectSeatsEndAt(ranked[0], saved->hand);
 }
 
-TEST_F(TableSavingTest, APracticeHandSavedAtItsEndIsRecordedAtTheNextStart) {
+// An accepted upload leaves no file to tell that a hand was recorded: a game resumed at a finished
+// hand never offers its result again, or quitting between hands would count the hand twice.
+TEST_F(TableSavingTest, APracticeHandRecordedAtItsEndIsNotOfferedAgainWhenTheGameResumesAtIt) {
     auto table = makeTable(PlayMode::practice);
     table->show();
-    savedGameWriter.dieAt(holding(R"("street":"complete")"), InlineSavedGameWriter::Death::afterTheWrite);
-    playUntil(*table, [&] { return table->hand().street == PokerStreet::complete; });
-    ASSERT_TRUE(savedGameWriter.dead());
-    EXPECT_TRUE(ranked.empty());
+    playUntil(*table, [&] { return table->hand().street == PokerStreet::complete && !table->payingOut(); });
     table.reset();
-
+    ASSERT_EQ(ranked.size(), 1u);
     const std::optional<PokerSavedGame> saved = savedGame();
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->hand.street, PokerStreet::complete);
+    EXPECT_EQ(ranked[0].number, saved->handNumber);
+    expectSeatsEndAt(ranked[0], saved->hand);
     for (int start = 1; start <= 2; ++start) {
         InlineSavedGameWriter writer(savedGameFile());
         const auto resumed = resumedTable(PlayMode::practice, writer, history);
         resumed->show();
-        // Offered at every start; the outbox writes a result of the same name once.
-        ASSERT_EQ(ranked.size(), static_cast<std::size_t>(start));
-        const PokerRankedPlay::Result& result = ranked.back();
-        EXPECT_EQ(result.kind, PokerRankedPlay::Result::Kind::hand);
-        EXPECT_EQ(result.fileName(), ranked.front().fileName());
-        EXPECT_EQ(result.number, saved->handNumber);
-        EXPECT_EQ(result.sessionID, saved->ratingSession);
-        expectSeatsEndAt(result, saved->hand);
-        for (std::size_t seat = 0; seat < result.seats.size(); ++seat) {
-            EXPECT_EQ(result.seats[seat].startStack, saved->initialStacks[seat]);
-        }
+        EXPECT_EQ(ranked.size(), 1u) << "start " << start;
     }
 }
 
