@@ -1,3 +1,4 @@
+#include "accessible_tree.h"
 #include "observable_tournament_history.h"
 #include "online_match_fixture.h"
 #include "online_table_view_model.h"
@@ -89,6 +90,7 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     deliver();
     auto scene = drawTable("a");
     keep(*scene, "lobby");
+    EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "lobby";
     EXPECT_TRUE(shown(*scene, "readyButton"));
     EXPECT_TRUE(shown(*scene, "startButton"));
     EXPECT_TRUE(shown(*scene, "freePlace0"));
@@ -125,6 +127,7 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     EXPECT_TRUE(shown(*scene, "raisePanel"));
     EXPECT_TRUE(shown(*scene, "raiseSlider"));
     keep(*scene, "hand");
+    EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "hand";
 
     // A click three quarters along the slider moves the target; the confirmation raises to it.
     QQuickItem* slider = findItem(scene->rootItem(), "raiseSlider");
@@ -150,6 +153,7 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
                 EXPECT_TRUE(isPlainText(*scene, "potLine0"));
                 EXPECT_FALSE(shown(*scene, "actionButtons"));
                 keep(*scene, "complete-hand");
+                EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "complete-hand";
             }
             scheduler.advance(PokerOnlineMatch::nextHandDelay);
             deliver();
@@ -168,6 +172,7 @@ TEST_F(PokerOnlineTableViewRender, LobbyHandAndStandingsOfATournamentTable) {
     }
     ASSERT_TRUE(match("a").snapshot()->standings);
     keep(*scene, "standings");
+    EXPECT_EQ(accessibleTreeFaults(scene->rootItem()), "") << "standings";
     EXPECT_TRUE(shown(*scene, "standings"));
     EXPECT_FALSE(shown(*scene, "handArea"));
     EXPECT_EQ(history.history().results().size(), 1u);
