@@ -1,6 +1,6 @@
 import QtQuick
 import Korvane.Online
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Korvane.App
 import Korvane.Club
 import Korvane.Table
@@ -91,13 +91,21 @@ Item {
         visible: lobby.mainLayer === "table"
 
         // From the top-leading to the bottom-trailing corner.
-        LinearGradient {
+        Shape {
+            id: tableBackground
             anchors.fill: parent
-            start: Qt.point(0, 0)
-            end: Qt.point(width, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(0.12, 0.23, 0.17, 1) }
-                GradientStop { position: 1; color: ClubPalette.clubInk }
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: LinearGradient {
+                    x2: tableBackground.width
+                    y2: tableBackground.height
+                    GradientStop { position: 0; color: Qt.rgba(0.12, 0.23, 0.17, 1) }
+                    GradientStop { position: 1; color: ClubPalette.clubInk }
+                }
+                PathLine { x: tableBackground.width; y: 0 }
+                PathLine { x: tableBackground.width; y: tableBackground.height }
+                PathLine { x: 0; y: tableBackground.height }
+                PathLine { x: 0; y: 0 }
             }
         }
 

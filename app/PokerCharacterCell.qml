@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Korvane.Club
 import Korvane.App
 
@@ -98,6 +97,16 @@ T.Button {
                 radius: cellButton.selected ? 4 : 5
             }
 
+            // The figure's shadow, under it: a drop shadow's blur of radius r reaches 0.6 (r + 1) points.
+            ClubSoftShadow {
+                visible: figureImage.visible
+                caster: figureImage
+                color: cellButton.selected
+                    ? Qt.rgba(cellButton.gold.r, cellButton.gold.g, cellButton.gold.b, 0.35)
+                    : Qt.rgba(0, 0, 0, 0.58)
+                radius: cellButton.selected ? 6.6 : 3.6
+            }
+
             ClubImage {
                 id: figureImage
                 objectName: "hallFigure"
@@ -109,15 +118,6 @@ T.Button {
                 name: cellButton.hasFigure ? cellButton.figure : ""
                 fillMode: ClubImage.PreserveAspectFit
                 bottomAligned: true
-                layer.enabled: visible
-                layer.effect: DropShadow {
-                    transparentBorder: true
-                    color: cellButton.selected
-                        ? Qt.rgba(cellButton.gold.r, cellButton.gold.g, cellButton.gold.b, 0.35)
-                        : Qt.rgba(0, 0, 0, 0.58)
-                    radius: cellButton.selected ? 10 : 5
-                    samples: cellButton.selected ? 21 : 11
-                }
             }
 
             ClubPortrait {

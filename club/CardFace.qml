@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Korvane.Club
 
 // One card front at any width (its height is always 1.4 times the width) in the face style chosen in
@@ -30,14 +29,12 @@ Item {
     Accessible.name: rankText + glyph
     Accessible.ignored: !visible
 
-    Glow {
+    ClubRoundedShadow {
         anchors.fill: paper
-        source: paper
         visible: face.emphasized
-        transparentBorder: true
+        cornerRadius: paper.radius
         color: Qt.rgba(face.gold.r, face.gold.g, face.gold.b, 0.82)
         radius: 6
-        samples: 13
         spread: 0.1
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Korvane.Club
 
 // The club's standard button: light gold when prominent, dark otherwise. A symbol name shows one of
@@ -73,13 +72,11 @@ T.Button {
     background: Item {
         implicitHeight: 44
 
-        DropShadow {
+        ClubRoundedShadow {
             anchors.fill: face
-            source: face
-            transparentBorder: true
+            cornerRadius: face.radius
             color: Qt.rgba(0, 0, 0, 0.4)
             radius: 4
-            samples: 9
             verticalOffset: 2
         }
         Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Korvane.Club
 import Korvane.Table
 
@@ -316,16 +315,7 @@ Item {
             y: view.layout.playerHeader.y - height / 2
         }
 
-        // The card's shadow, blurred once from a plain shape of the card rather than from its changing content.
-        Rectangle {
-            id: feltResultShape
-            visible: false
-            width: feltResult.width
-            height: feltResult.height
-            radius: feltResult.radius
-            color: "black"
-        }
-        DropShadow {
+        ClubRoundedShadow {
             z: 3
             visible: feltResult.visible
             opacity: feltResult.opacity
@@ -335,12 +325,9 @@ Item {
             height: feltResult.height
             transformOrigin: Item.Bottom
             scale: feltResult.scale
-            source: feltResultShape
-            cached: true
-            transparentBorder: true
+            cornerRadius: feltResult.radius
             color: Qt.rgba(0, 0, 0, 0.5)
             radius: 16
-            samples: 33
             verticalOffset: 5
         }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Korvane.Club
 
 // One button of the table's bottom panel: gold when prominent, bright gold with a glow when advised.
@@ -26,11 +25,11 @@ T.Button {
     Accessible.ignored: !visible
 
     background: Item {
-        RectangularGlow {
+        ClubRoundedShadow {
             anchors.fill: fill
             visible: control.advised
-            glowRadius: 6
-            cornerRadius: 7
+            cornerRadius: fill.radius
+            radius: 6
             color: Qt.rgba(control.gold.r, control.gold.g, control.gold.b, 0.7)
         }
         Rectangle {

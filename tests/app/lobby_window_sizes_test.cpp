@@ -46,7 +46,8 @@ QRectF seenRect(const QQuickItem* item) {
 // Every shown item that runs past the window's edges, named for the failure message.
 QStringList pastTheWindow(QQuickItem* item, const QRectF& window) {
     QStringList found;
-    if (!shown(item)) {
+    // A button's shade may fall past the window's edge: it is no content.
+    if (!shown(item) || item->objectName() == QLatin1StringView{"shade"}) {
         return found;
     }
     const QRectF seen = seenRect(item);

@@ -147,6 +147,26 @@ TEST_F(ClubComponents, PortraitReactionsSettleOnTheirEffects) {
     EXPECT_EQ(portrait->property("shownSymbol").toString(), "arrow.down");
 }
 
+TEST_F(ClubComponents, RoundedShadowsFadeOutwardFromTheirShape) {
+    ClubScene scene({200, 100}, R"(Rectangle { color: "white"
+        ClubRoundedShadow { x: 30; y: 30; width: 40; height: 40; cornerRadius: 8; radius: 6
+                            color: Qt.rgba(0, 0, 0, 0.5) }
+        ClubRoundedShadow { x: 130; y: 30; width: 40; height: 40; radius: 6; verticalOffset: 10
+                            color: Qt.rgba(0, 0, 1, 1) } })");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    const QImage image = scene.grabAndKeep("rounded-shadows");
+    ASSERT_FALSE(image.isNull());
+    // Half black at the middle of the shape, lighter just outside its edge, nothing further out.
+    EXPECT_LE(distance(image.pixelColor(50, 50), QColor(128, 128, 128)), 4);
+    const int edge = image.pixelColor(50, 73).red();
+    EXPECT_GT(edge, 140);
+    EXPECT_LT(edge, 250);
+    EXPECT_EQ(image.pixelColor(50, 90), QColor(Qt::white));
+    // The shade's own colour, moved down by its offset: none above the shape, full blue inside it.
+    EXPECT_EQ(image.pixelColor(150, 27), QColor(Qt::white));
+    EXPECT_LE(distance(image.pixelColor(150, 60), QColor(0, 0, 255)), 4);
+}
+
 TEST_F(ClubComponents, ClubImageClipsToItsShapeAndReportsMissingArtwork) {
     ClubScene scene({200, 100}, R"(Rectangle { color: "white"
         ClubImage { objectName: "round"; width: 80; height: 80; cardBack: "copper"; shape: ClubImage.Circle
