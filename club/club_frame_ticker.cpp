@@ -2,9 +2,10 @@
 
 #include <chrono>
 
-ClubFrameTicker::ClubFrameTicker(Scheduler& frameScheduler, Frame work)
+ClubFrameTicker::ClubFrameTicker(Scheduler& frameScheduler, Frame work, int framesEachSecond)
     : scheduler(frameScheduler)
-    , frame(std::move(work)) {}
+    , frame(std::move(work))
+    , rate(framesEachSecond) {}
 
 ClubFrameTicker::~ClubFrameTicker() {
     stop();
@@ -14,8 +15,6 @@ void ClubFrameTicker::start() {
     if (isRunning()) {
         return;
     }
-    origin = scheduler.clock().now();
-    frames = 0;
     scheduleNext();
 }
 
@@ -25,10 +24,12 @@ void ClubFrameTicker::stop() {
 }
 
 void ClubFrameTicker::scheduleNext() {
-    ++frames;
-    const auto due = origin + std::chrono::duration_cast<Clock::Duration>(std::chrono::duration<double>(
-                                  static_cast<double>(frames) / framesPerSecond));
-    const auto delay = std::chrono::ceil<Scheduler::Duration>(due - scheduler.clock().now());
+    // The next line of the grid after now, counted from the clock's epoch.
+    const auto now = scheduler.clock().now();
+    const auto line =
+        std::chrono::duration_cast<Clock::Duration>(std::chrono::nanoseconds(1'000'000'000 / rate));
+    const auto due = Clock::TimePoint((now.time_since_epoch() / line + 1) * line);
+    const auto delay = std::chrono::ceil<Scheduler::Duration>(due - now);
     pending = scheduler.after(delay, [this] {
         pending = {};
         if (frame()) {

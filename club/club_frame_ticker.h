@@ -4,15 +4,16 @@
 
 #include <functional>
 
-// The 3D club's frame clock while something moves: calls its frame work at most 30 times a second, on
-// a fixed grid of 1/30 s from the start, until the work says it is done.
+// The club's frame clock while something moves: calls its frame work at most 30 times a second (or the rate
+// given), until the work says it is done. Every ticker of a rate ticks on one grid of the clock, so that
+// things moving at once share their frames.
 class ClubFrameTicker {
 public:
     static constexpr int framesPerSecond = 30;
     // The work of one frame; false when no more frames are needed.
     using Frame = std::function<bool()>;
 
-    ClubFrameTicker(Scheduler& frameScheduler, Frame work);
+    ClubFrameTicker(Scheduler& frameScheduler, Frame work, int rate = framesPerSecond);
     ClubFrameTicker(const ClubFrameTicker&) = delete;
     ClubFrameTicker& operator=(const ClubFrameTicker&) = delete;
     ~ClubFrameTicker();
@@ -21,13 +22,14 @@ public:
     void start();
     void stop();
     bool isRunning() const { return pending.isValid(); }
+    // Takes effect from the next frame.
+    void setRate(int framesEachSecond) { rate = framesEachSecond; }
 
 private:
     void scheduleNext();
 
     Scheduler& scheduler;
     Frame frame;
+    int rate;
     Scheduler::Wait pending;
-    Clock::TimePoint origin;
-    long long frames = 0;
 };

@@ -2,7 +2,9 @@
 #include "club_motion_engine.h"
 #include "manual_scheduler.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,40 @@ TEST(ClubFrameTicker, TicksOnAThirtyHertzGridUntilTheWorkIsDone) {
     EXPECT_EQ(frames, 45);
     EXPECT_FALSE(ticker.isRunning());
     EXPECT_EQ(scheduler.pendingCount(), 0u);
+}
+
+TEST(ClubFrameTicker, TickersStartedApartShareTheirFramesAndASlowerRateTicksLess) {
+    ManualScheduler scheduler;
+    std::vector<Clock::TimePoint> first;
+    std::vector<Clock::TimePoint> second;
+    std::vector<Clock::TimePoint> slow;
+    ClubFrameTicker firstTicker(scheduler, [&] {
+        first.push_back(scheduler.clock().now());
+        return true;
+    });
+    ClubFrameTicker secondTicker(scheduler, [&] {
+        second.push_back(scheduler.clock().now());
+        return true;
+    });
+    ClubFrameTicker slowTicker(
+        scheduler,
+        [&] {
+            slow.push_back(scheduler.clock().now());
+            return true;
+        },
+        15);
+    firstTicker.start();
+    scheduler.advance(std::chrono::milliseconds(110));
+    secondTicker.start();
+    slowTicker.start();
+    scheduler.advance(std::chrono::milliseconds(890));
+    ASSERT_EQ(first.size(), 30u);
+    ASSERT_EQ(second.size(), 27u);
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), first.end() - 27));
+    EXPECT_EQ(slow.size(), 14u);
+    for (const auto& at : slow) {
+        EXPECT_NE(std::find(first.begin(), first.end(), at), first.end());
+    }
 }
 
 } // namespace
