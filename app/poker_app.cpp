@@ -1,5 +1,6 @@
 #include "poker_app.h"
 
+#include "club_render_look.h"
 #include "poker_ranked_play.h"
 #include "reduce_motion.h"
 #include "scheduler.h"
@@ -65,6 +66,9 @@ bool PokerApp::open() {
         return false;
     }
     fitWindowToScreen();
+    if (QQuickWindow* shown = window()) {
+        ClubRenderLook::shared().watch(*shown);
+    }
     startupTask.restart();
     return true;
 }

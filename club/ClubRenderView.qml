@@ -17,7 +17,8 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: view.transparent ? SceneEnvironment.Transparent : SceneEnvironment.Color
         clearColor: Qt.rgba(0.055, 0.072, 0.063, 1)
-        antialiasingMode: SceneEnvironment.MSAA
+        // A software renderer draws without multisampling (ClubRenderLook).
+        antialiasingMode: ClubRenderLook.lighter ? SceneEnvironment.NoAA : SceneEnvironment.MSAA
         antialiasingQuality: SceneEnvironment.Medium
     }
 
@@ -54,10 +55,11 @@ View3D {
         // Over the felt's drawn picture nothing receives a shadow but the chips themselves; a shadow
         // map there would only cost (software rendering draws the scene twice for it).
         castsShadow: !view.transparent
-        shadowMapQuality: Light.ShadowMapQualityHigh
+        // A software renderer draws a smaller shadow map with fewer filter samples.
+        shadowMapQuality: ClubRenderLook.lighter ? Light.ShadowMapQualityLow : Light.ShadowMapQualityHigh
         shadowMapFar: 20
         shadowFactor: 63
-        shadowFilter: 5
+        shadowFilter: ClubRenderLook.lighter ? 2 : 5
         shadowBias: 0.02
     }
 

@@ -2,6 +2,7 @@
 
 #include "application_state.h"
 #include "club_image_cache.h"
+#include "club_render_look.h"
 #include "poker_guest_data_assets.h"
 #include "random_source.h"
 #include "reduce_motion.h"
@@ -34,11 +35,13 @@ PokerGuestActorState::PokerGuestActorState(Scheduler& taskScheduler, RandomSourc
     , random(randomSource)
     , headMotion(library)
     , mouthLandmarks(landmarks)
-    , frameTicker(taskScheduler,
-                  [this] {
-                      updatePose();
-                      return ticking;
-                  })
+    , frameTicker(
+          taskScheduler,
+          [this] {
+              updatePose();
+              return ticking;
+          },
+          gestureFrameRate())
     , reactionTask(taskScheduler, [this](const Run&) { runReaction(); })
     , idleTask(taskScheduler, [this](const Run& run) { runIdleLoop(run); })
     , finishTask(taskScheduler, [this](const Run& run) { finishGesture(run); }) {
@@ -47,6 +50,14 @@ PokerGuestActorState::PokerGuestActorState(Scheduler& taskScheduler, RandomSourc
         updatePose();
     });
     connect(&ApplicationState::shared(), &ApplicationState::phaseChanged, this, [this] { updateFrames(); });
+    connect(&ClubRenderLook::shared(), &ClubRenderLook::lighterChanged, this,
+            [this] { frameTicker.setRate(gestureFrameRate()); });
+}
+
+int PokerGuestActorState::gestureFrameRate() {
+    // A software renderer draws the whole window for each frame: half the frames, the same poses.
+    return ClubRenderLook::shared().isLighter() ? ClubFrameTicker::framesPerSecond / 2
+                                                : ClubFrameTicker::framesPerSecond;
 }
 
 PokerGuestActorState::~PokerGuestActorState() {

@@ -103,6 +103,7 @@ private:
     void finishGesture(const Run& run);
     void clearGesture();
     void updateFrames();
+    static int gestureFrameRate();
     void updatePose();
 
     Scheduler& scheduler;

@@ -83,6 +83,8 @@ private:
 
 int main(int argc, char* argv[]) {
     chooseOffscreenWithoutDisplay();
+    // Render tests check what a GPU shows, also under a software renderer.
+    qputenv("KORVANE_FULL_LOOK", "1");
     QStandardPaths::setTestModeEnabled(true);
     auto display = std::make_unique<DisplayConnection>();
     QGuiApplication application(argc, argv);
