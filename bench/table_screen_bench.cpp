@@ -1,7 +1,9 @@
 // The offline table on screen at 1488 x 990 under the software renderer: how long from choosing a mode to
-// the table's first frame, and how many frames a second while chips fly. Run it under a display (Xvfb).
+// the table's first frame, how many frames a second while chips fly and the longest of them, and the CPU the
+// table takes while the player is to act and the guests gesture. Run it under a display (Xvfb).
 #include "app_storage.h"
 #include "application_state.h"
+#include "club_render_look.h"
 #include "data_folder.h"
 #include "table_view.h"
 
@@ -14,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 // korvane_import_qml_plugins() imports our QML modules into this program.
@@ -38,6 +42,8 @@ struct TableWindow {
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(1488, 990);
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++frames; });
+        // The club's lighter look under a software renderer, as the game has it.
+        ClubRenderLook::shared().watch(window);
         // The window is already on screen, as the lobby is, when the mode is chosen.
         window.show();
         shown = QTest::qWaitFor([this] { return frames > 0; }, 20000);
@@ -60,6 +66,45 @@ struct TableWindow {
     }
 };
 
+// The frames while the club draws motion, as the GUI thread sees them: how many a second, and the longest.
+class MotionFrames {
+public:
+    explicit MotionFrames(TableWindow& screenWindow)
+        : club(screenWindow.root->findChild<QObject*>(QStringLiteral("club3D"))) {
+        clock.start();
+        connection =
+            QObject::connect(&screenWindow.window, &QQuickWindow::afterAnimating, [this] { frame(); });
+    }
+    MotionFrames(const MotionFrames&) = delete;
+    MotionFrames& operator=(const MotionFrames&) = delete;
+    ~MotionFrames() { QObject::disconnect(connection); }
+
+    double longestMilliseconds() const { return static_cast<double>(longest) / 1e6; }
+    double perSecond() const {
+        return moving > 0 ? static_cast<double>(gaps) * 1e9 / static_cast<double>(moving) : 0;
+    }
+
+private:
+    void frame() {
+        const qint64 now = clock.nsecsElapsed();
+        const bool inMotion = club != nullptr && club->property("rendersMotion").toBool();
+        if (inMotion && previous >= 0) {
+            longest = std::max(longest, now - previous);
+            moving += now - previous;
+            ++gaps;
+        }
+        previous = inMotion ? now : -1;
+    }
+
+    QObject* club;
+    QElapsedTimer clock;
+    QMetaObject::Connection connection;
+    qint64 previous = -1;
+    qint64 longest = 0;
+    qint64 moving = 0;
+    qint64 gaps = 0;
+};
+
 void openTableToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         TableWindow screenWindow;
@@ -80,11 +125,12 @@ void openTableToFirstFrame(benchmark::State& state) {
 }
 
 // Goes all in at each turn of the player; each iteration counts the frames of the second after the move,
-// while its chips fly.
+// while its chips fly. Over all of them: frames a second and the longest frame while the club moves.
 void framesWhileChipsFly(benchmark::State& state) {
     TableWindow screenWindow;
     TableView* table = screenWindow.open(QStringLiteral("practice"));
     const auto settled = [&] { return table->hand().street == PokerStreet::complete && !table->payingOut(); };
+    const MotionFrames motion(screenWindow);
     for (auto _ : state) {
         const bool ready = QTest::qWaitFor([&] { return table->hand().actor == 0 || settled(); }, 20000);
         if (!ready) {
@@ -105,12 +151,35 @@ void framesWhileChipsFly(benchmark::State& state) {
         state.counters["fps"] =
             (screenWindow.frames - before) * 1000.0 / static_cast<double>(timer.elapsed());
     }
+    state.counters["motion_fps"] = motion.perSecond();
+    state.counters["longest_frame_ms"] = motion.longestMilliseconds();
+}
+
+// With the player to act, the guests gesture now and then; each iteration is one minute of waiting, its
+// figure the process's CPU time in per cent of one core.
+void cpuWhilePlayerToAct(benchmark::State& state) {
+    TableWindow screenWindow;
+    TableView* table = screenWindow.open(QStringLiteral("practice"));
+    for (auto _ : state) {
+        if (!QTest::qWaitFor([&] { return table->hand().actor == 0; }, 20000)) {
+            state.SkipWithError("the player was never to act");
+            return;
+        }
+        const std::clock_t before = std::clock();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(60000);
+        const double cpuSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.counters["cpu_percent"] = 100.0 * cpuSeconds / (static_cast<double>(timer.elapsed()) / 1000.0);
+    }
 }
 
 } // namespace
 
 BENCHMARK(openTableToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(framesWhileChipsFly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(cpuWhilePlayerToAct)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
