@@ -34,6 +34,7 @@ void ClubImageItem::setShape(Shape value) {
         return;
     }
     clipShape = value;
+    markOpaqueWhenCovered();
     update();
     emit shapeChanged();
 }
@@ -52,6 +53,7 @@ void ClubImageItem::setFillMode(FillMode value) {
         return;
     }
     mode = value;
+    markOpaqueWhenCovered();
     update();
     emit shapeChanged();
 }
@@ -78,10 +80,17 @@ static QImage backImage(const QString& rawStyle) {
 void ClubImageItem::reload() {
     const bool wasAvailable = available();
     image = backStyle.isEmpty() ? clubImage(assetName) : backImage(backStyle);
+    markOpaqueWhenCovered();
     update();
     if (wasAvailable != available()) {
         emit availableChanged();
     }
+}
+
+void ClubImageItem::markOpaqueWhenCovered() {
+    // An opaque picture that covers the whole item hides what lies under it, which the renderer then skips.
+    const bool covers = mode != FillMode::PreserveAspectFit && clipShape == Shape::Rectangle;
+    setOpaquePainting(covers && !image.isNull() && !image.hasAlphaChannel());
 }
 
 QRectF ClubImageItem::targetRect() const {

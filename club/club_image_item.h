@@ -50,6 +50,7 @@ signals:
 
 private:
     void reload();
+    void markOpaqueWhenCovered();
     QRectF targetRect() const;
 
     QString assetName;

@@ -2,6 +2,7 @@
 #include "club_scene.h"
 #include "reduce_motion_override.h"
 
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -165,6 +166,27 @@ TEST_F(ClubComponents, RoundedShadowsFadeOutwardFromTheirShape) {
     // The shade's own colour, moved down by its offset: none above the shape, full blue inside it.
     EXPECT_EQ(image.pixelColor(150, 27), QColor(Qt::white));
     EXPECT_LE(distance(image.pixelColor(150, 60), QColor(0, 0, 255)), 4);
+}
+
+TEST_F(ClubComponents, AnOpaquePictureCoveringItsItemIsDrawnOpaque) {
+    ClubScene scene({200, 100}, R"(Item {
+        ClubImage { objectName: "cropped"; width: 80; height: 60; name: "club-table-empty"
+                    fillMode: ClubImage.PreserveAspectCrop }
+        ClubImage { objectName: "stretched"; width: 80; height: 60; name: "club-table-empty" }
+        ClubImage { objectName: "fitted"; width: 80; height: 60; name: "club-table-empty"
+                    fillMode: ClubImage.PreserveAspectFit }
+        ClubImage { objectName: "round"; width: 80; height: 60; name: "club-table-empty"
+                    shape: ClubImage.Circle }
+        ClubImage { objectName: "figure"; width: 80; height: 60; name: "table-mira-calm" } })");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    const auto opaque = [&](const char* name) {
+        return qobject_cast<QQuickPaintedItem*>(scene.find(name))->opaquePainting();
+    };
+    EXPECT_TRUE(opaque("cropped"));
+    EXPECT_TRUE(opaque("stretched"));
+    EXPECT_FALSE(opaque("fitted")) << "leaves room uncovered";
+    EXPECT_FALSE(opaque("round")) << "leaves its corners uncovered";
+    EXPECT_FALSE(opaque("figure")) << "has transparent parts";
 }
 
 TEST_F(ClubComponents, ClubImageClipsToItsShapeAndReportsMissingArtwork) {
