@@ -14,6 +14,9 @@ Item {
     // The program's long-lived objects, handed down by the window.
     property QtObject tournamentHistory: null
     property QtObject gameCenter: PokerGameCenter
+    // While the launch splash covers the view, the lobby layer is made in slices between frames, so the
+    // splash's first frame does not wait for it; once the splash goes, whatever is left is made at once.
+    property bool coveredBySplash: false
     readonly property alias controller: lobby
 
     LobbyController {
@@ -45,6 +48,7 @@ Item {
         objectName: "lobbyLayer"
         anchors.fill: parent
         active: lobby.mainLayer === "lobby"
+        asynchronous: lobbyView.coveredBySplash
         visible: active
         sourceComponent: Item {
             PokerLobbyHall {

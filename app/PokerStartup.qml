@@ -14,6 +14,7 @@ Item {
     property Component lobby: LobbyView {
         tournamentHistory: root.tournamentHistory
         gameCenter: root.gameCenter
+        coveredBySplash: startup.showSplash
     }
     readonly property alias startupState: startup
 
