@@ -156,7 +156,7 @@ void framesWhileChipsFly(benchmark::State& state) {
 }
 
 // With the player to act, the guests gesture now and then; each iteration is one minute of waiting, its
-// figure the process's CPU time in per cent of one core.
+// figures the process's CPU time in per cent of one core and the frames drawn.
 void cpuWhilePlayerToAct(benchmark::State& state) {
     TableWindow screenWindow;
     TableView* table = screenWindow.open(QStringLiteral("practice"));
@@ -165,6 +165,7 @@ void cpuWhilePlayerToAct(benchmark::State& state) {
             state.SkipWithError("the player was never to act");
             return;
         }
+        const int framesBefore = screenWindow.frames;
         const std::clock_t before = std::clock();
         QElapsedTimer timer;
         timer.start();
@@ -172,6 +173,7 @@ void cpuWhilePlayerToAct(benchmark::State& state) {
         const double cpuSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         state.counters["cpu_percent"] = 100.0 * cpuSeconds / (static_cast<double>(timer.elapsed()) / 1000.0);
+        state.counters["frames"] = screenWindow.frames - framesBefore;
     }
 }
 

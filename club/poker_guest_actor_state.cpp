@@ -55,8 +55,8 @@ PokerGuestActorState::PokerGuestActorState(Scheduler& taskScheduler, RandomSourc
 }
 
 int PokerGuestActorState::gestureFrameRate() {
-    // A software renderer draws the whole window for each frame: half the frames, the same poses.
-    return ClubRenderLook::shared().isLighter() ? ClubFrameTicker::framesPerSecond / 2
+    // A software renderer draws the whole window for each frame: a third of the frames, the same poses.
+    return ClubRenderLook::shared().isLighter() ? ClubFrameTicker::framesPerSecond / 3
                                                 : ClubFrameTicker::framesPerSecond;
 }
 

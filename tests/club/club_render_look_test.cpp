@@ -1,26 +1,8 @@
 #include "club_render_look.h"
+#include "full_look_switch.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Sets KORVANE_FULL_LOOK for one test and puts back what the test program had.
-class FullLookSwitch {
-public:
-    explicit FullLookSwitch(const char* value)
-        : saved(qgetenv("KORVANE_FULL_LOOK")) {
-        qputenv("KORVANE_FULL_LOOK", value);
-    }
-    FullLookSwitch(const FullLookSwitch&) = delete;
-    FullLookSwitch& operator=(const FullLookSwitch&) = delete;
-    ~FullLookSwitch() { qputenv("KORVANE_FULL_LOOK", saved); }
-
-private:
-    QByteArray saved;
-};
-
-} // namespace
 
 TEST(ClubRenderLook, KnowsMesasSoftwareRenderersFromGpus) {
     const std::vector<std::pair<const char*, bool>> cases = {

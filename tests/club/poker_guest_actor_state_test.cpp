@@ -1,4 +1,6 @@
 #include "application_state.h"
+#include "club_render_look.h"
+#include "full_look_switch.h"
 #include "manual_scheduler.h"
 #include "poker_guest_actor_state.h"
 #include "reduce_motion_override.h"
@@ -217,6 +219,21 @@ TEST_F(PokerGuestActorStateTest, FramesMoveThePoseOnlyWhileTheApplicationIsActiv
     EXPECT_TRUE(guest->animating());
     scheduler.advance(milliseconds(100));
     EXPECT_EQ(guest->pose(), guest->gesture()->pose(scheduler.now()));
+}
+
+TEST_F(PokerGuestActorStateTest, UnderTheLighterLookGesturesMoveTenTimesASecond) {
+    const FullLookSwitch unset("");
+    ClubRenderLook::shared().setRendererName(QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    auto guest = figure(ClubReaction::joy, 1);
+    QSignalSpy poses(guest.get(), &PokerGuestActorState::poseChanged);
+    scheduler.advance(milliseconds(600));
+    EXPECT_GE(poses.count(), 5);
+    EXPECT_LE(poses.count(), 7);
+
+    ClubRenderLook::shared().setRendererName(QString());
+    poses.clear();
+    scheduler.advance(milliseconds(600));
+    EXPECT_GE(poses.count(), 16) << "about 30 frames a second with the full look";
 }
 
 TEST_F(PokerGuestActorStateTest, WithReduceMotionTheFigureRestsEvenWhileAGestureRuns) {
