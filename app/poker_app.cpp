@@ -6,6 +6,7 @@
 #include "scheduler.h"
 #include "unavailable_matchmaker.h"
 #include "window_opening_size.h"
+#include "window_teardown.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -30,6 +31,11 @@ PokerApp::PokerApp(Services services)
 
 PokerApp::~PokerApp() {
     startupTask.stop();
+    // The engine deletes the window's items after this; quitting with the window on screen leaves it
+    // drawing until then.
+    if (auto* shown = window()) {
+        hideBeforeTeardown(*shown);
+    }
     PokerGameCenter::setShared(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "club_render_look.h"
 #include "data_folder.h"
 #include "table_view.h"
+#include "window_teardown.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -48,6 +49,9 @@ struct TableWindow {
         window.show();
         shown = QTest::qWaitFor([this] { return frames > 0; }, 20000);
     }
+    TableWindow(const TableWindow&) = delete;
+    TableWindow& operator=(const TableWindow&) = delete;
+    ~TableWindow() { hideBeforeTeardown(window); }
 
     TableView* open(const QString& mode) {
         QQmlComponent component(&engine);

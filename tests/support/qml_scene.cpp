@@ -1,5 +1,7 @@
 #include "qml_scene.h"
 
+#include "window_teardown.h"
+
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,6 +13,9 @@ QmlScene::QmlScene(QSize sceneSize)
 }
 
 QmlScene::~QmlScene() {
+    if (shownWindow != nullptr) {
+        hideBeforeTeardown(*shownWindow);
+    }
     rootObject.reset();
     ownWindow.reset();
 }
