@@ -5,6 +5,7 @@
 #include "poker_live_table.h"
 #include "qml_scene.h"
 #include "quick_items.h"
+#include "real_time_wait.h"
 #include "reduce_motion_override.h"
 #include "temporary_app_storage.h"
 
@@ -120,7 +121,7 @@ protected:
 // On a display shared with other tests' windows, one appearing under the X pointer takes the hover away,
 // so the move is sent again until the description opens.
 bool hoverUntilOpened(QWindow* window, QPoint pointer, const QObject& tip) {
-    return QTest::qWaitFor([&] {
+    return waitInRealTime([&] {
         QTest::mouseMove(window, pointer);
         return tip.property("opened").toBool();
     });
@@ -425,8 +426,7 @@ TEST_F(LobbyViews, ACharactersDescriptionShowsJustBelowThePointerInsideTheWindow
         EXPECT_TRUE(window.contains(box)) << name.toStdString();
 
         QTest::mouseMove(scene->window(), away);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }))
-            << name.toStdString();
+        ASSERT_TRUE(waitInRealTime([&] { return !tip->property("visible").toBool(); })) << name.toStdString();
     }
 }
 

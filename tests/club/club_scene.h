@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qml_scene.h"
+#include "real_time_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ public:
             return false;
         }
         scene.window()->requestActivate();
-        return QTest::qWaitForWindowActive(scene.window());
+        return QTest::qWaitForWindowActive(scene.window(), realTimeDeadlineMilliseconds);
     }
 
     // Saves the drawn frame beside the test for a person to look at.

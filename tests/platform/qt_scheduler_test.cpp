@@ -1,4 +1,5 @@
 #include "qt_scheduler.h"
+#include "real_time_wait.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(QtSchedulerTest, RunsWaitsFromTheEventLoopInDueOrderAndDropsCancelledOnes) 
     scheduler.after(20ms, [&] { order.push_back(2); });
     scheduler.cancel(cancelled);
     EXPECT_TRUE(order.empty()) << "nothing runs inside after()";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 5000));
+    EXPECT_TRUE(waitInRealTime([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(scheduler.isPending(cancelled));
 }

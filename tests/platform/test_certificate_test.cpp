@@ -1,3 +1,4 @@
+#include "real_time_wait.h"
 #include "test_certificate.h"
 
 #include <QSslServer>
@@ -25,7 +26,7 @@ TEST(TestCertificateTest, ATrustingClientCompletesTheHandshakeWithALoopbackServe
         bool failed = false;
         QObject::connect(&client, &QSslSocket::sslErrors, &client, [&] { failed = true; });
         client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return client.isEncrypted() || failed; }, 10000));
+        EXPECT_TRUE(waitInRealTime([&] { return client.isEncrypted() || failed; }));
         EXPECT_EQ(client.isEncrypted(), expectEncrypted) << "trusted: " << trusted;
     }
 }

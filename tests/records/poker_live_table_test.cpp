@@ -3,6 +3,7 @@
 #include "log_capture.h"
 #include "manual_scheduler.h"
 #include "poker_live_table.h"
+#include "real_time_wait.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -21,7 +22,7 @@ constexpr int normalClosure = 1000;
 const auto interrupted = u"Live broadcast interrupted; retrying in background"_s;
 
 bool eventually(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 10000);
+    return waitInRealTime(condition);
 }
 
 QByteArray snapshotJson(std::int64_t round, bool finished = false) {

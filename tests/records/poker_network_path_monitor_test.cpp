@@ -1,4 +1,5 @@
 #include "poker_network_path_monitor.h"
+#include "real_time_wait.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ TEST(PokerNetworkPathMonitor, FirstReportComesFromTheEventLoopNotFromStart) {
     QSignalSpy reports(&monitor, &PokerNetworkPathMonitor::pathChanged);
     monitor.start();
     EXPECT_EQ(reports.count(), 0);
-    ASSERT_TRUE(reports.wait(5000));
+    ASSERT_TRUE(reports.wait(realTimeDeadlineMilliseconds));
     EXPECT_EQ(reports.count(), 1);
     if (QNetworkInformation::instance() == nullptr) {
         EXPECT_TRUE(reports.front().front().toBool());

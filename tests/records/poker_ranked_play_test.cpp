@@ -1,6 +1,7 @@
 #include "log_capture.h"
 #include "manual_scheduler.h"
 #include "poker_ranked_play.h"
+#include "real_time_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ TEST_F(RankedPlayOutboxTest, AResultIsWrittenOnceAndEveryRecordingStartsAPass) {
     rankedPlay.record(handResult(4, 700));
     rankedPlay.record(handResult(4, 100));
     EXPECT_EQ(passes.count(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passes.count() == 2; }, 5000));
+    ASSERT_TRUE(waitInRealTime([&] { return passes.count() == 2; }));
 
     const QString file =
         QDir(outbox()).filePath(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF-4.json"));
@@ -98,7 +99,7 @@ TEST_F(RankedPlayOutboxTest, AResultThatCannotBeWrittenWaitsInMemoryUntilAPassCa
     rankedPlay.record(handResult(5, 700));
     rankedPlay.record(handResult(5, 300));
     rankedPlay.record(handResult(6));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return passes.count() == 3; }, 5000));
+    ASSERT_TRUE(waitInRealTime([&] { return passes.count() == 3; }));
     const auto logged = log.messages(QStringLiteral("rating-sync"));
     ASSERT_EQ(logged.size(), 3u);
     for (const auto& message : logged) {

@@ -2,6 +2,7 @@
 #include "log_capture.h"
 #include "manual_scheduler.h"
 #include "poker_ranked_play.h"
+#include "real_time_wait.h"
 #include "restartable_task.h"
 #include "results_test_server.h"
 #include "test_certificate.h"
@@ -90,13 +91,13 @@ protected:
     }
 
     bool waitForPassEnd() {
-        return QTest::qWaitFor([this] { return !rankedPlay->isFlushing(); }, 10000);
+        return waitInRealTime([this] { return !rankedPlay->isFlushing(); });
     }
 
     void runPass() {
         bool ended = false;
         play().flush([&] { ended = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+        ASSERT_TRUE(waitInRealTime([&] { return ended; }));
     }
 
     std::vector<QByteArray> sentBodies() const {
@@ -229,7 +230,7 @@ TEST_F(ResultsUploadTest, ASilentServerEndsThePassAtEightSeconds) {
     server.script({inMode(Reply::Mode::silent)});
     bool ended = false;
     play().flush([&] { ended = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return !server.requests().empty(); }));
 
     scheduler.advance(std::chrono::milliseconds(7999));
     EXPECT_FALSE(ended);
@@ -309,7 +310,7 @@ TEST_F(ResultsUploadTest, ASecondPassDuringAPassReturnsAtOnceAndEveryFileGoesOnc
     play().flush([&] { secondEnded = true; });
     EXPECT_TRUE(secondEnded);
     EXPECT_FALSE(firstEnded);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstEnded; }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return firstEnded; }));
 
     std::vector<QByteArray> bodies = sentBodies();
     std::sort(bodies.begin(), bodies.end());
@@ -324,7 +325,7 @@ TEST_F(ResultsUploadTest, LosingTheNetworkBetweenFilesStopsBeforeTheNextRequest)
     bool ended = false;
     server.onRequest = [&](const ResultsTestServer::Request&) { rankedPlay->updateNetwork(false); };
     rankedPlay->flush([&] { ended = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return ended; }));
 
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(files().size(), 1u);
@@ -346,7 +347,7 @@ TEST_F(ResultsUploadTest, NothingIsSentBeforeTheFirstReportOfAUsableNetwork) {
     EXPECT_EQ(tokens.requests, 0);
 
     waiting.updateNetwork(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !waiting.isFlushing(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return !waiting.isFlushing(); }));
     EXPECT_EQ(sentBodies(), (std::vector<QByteArray>{"waiting"}));
 }
 
@@ -378,8 +379,7 @@ TEST_F(ResultsUploadTest, TheLoopRunsAPassTwentySecondsAfterTheLastUntilItsTaskS
     put(QStringLiteral("L-1.json"), "one");
     task.restart();
     scheduler.runDue();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return server.requests().size() == 1 && !rankedPlay->isFlushing(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return server.requests().size() == 1 && !rankedPlay->isFlushing(); }));
 
     put(QStringLiteral("L-2.json"), "two");
     scheduler.advance(std::chrono::milliseconds(19999));
@@ -387,8 +387,7 @@ TEST_F(ResultsUploadTest, TheLoopRunsAPassTwentySecondsAfterTheLastUntilItsTaskS
     EXPECT_FALSE(rankedPlay->isFlushing());
     EXPECT_EQ(server.requests().size(), 1u);
     scheduler.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return server.requests().size() == 2 && !rankedPlay->isFlushing(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return server.requests().size() == 2 && !rankedPlay->isFlushing(); }));
 
     task.stop();
     put(QStringLiteral("L-3.json"), "three");
@@ -403,7 +402,7 @@ TEST_F(ResultsUploadTest, GoingAwayDuringARequestLeavesTheFileForTheNextRun) {
     put(QStringLiteral("G-1.json"), "result");
     server.script({inMode(Reply::Mode::silent)});
     rankedPlay->flush();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().empty(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return !server.requests().empty(); }));
     rankedPlay.reset();
     scheduler.advance(std::chrono::seconds(10));
     QTest::qWait(0);

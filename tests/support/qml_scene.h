@@ -1,5 +1,7 @@
 #pragma once
 
+#include "real_time_wait.h"
+
 #include <QImage>
 #include <QQmlEngine>
 #include <QSize>
@@ -35,9 +37,9 @@ public:
     QString errors() const { return errorText; }
 
     // Shows the window and waits until it has drawn a frame; a null image when nothing was drawn in time.
-    QImage grab(std::chrono::milliseconds timeout = std::chrono::seconds{20});
+    QImage grab(std::chrono::milliseconds timeout = realTimeDeadline);
     // Shows the window and waits for its first frame; false on time-out.
-    bool show(std::chrono::milliseconds timeout = std::chrono::seconds{20});
+    bool show(std::chrono::milliseconds timeout = realTimeDeadline);
 
     // What every engine of ours needs: our static modules live under qrc:/.
     static void prepare(QQmlEngine& engine);

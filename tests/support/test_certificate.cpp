@@ -1,5 +1,7 @@
 #include "test_certificate.h"
 
+#include "real_time_wait.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,8 +28,8 @@ std::optional<TestCertificate> TestCertificate::make() {
                    QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
                    QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"),
                    keyFile, QStringLiteral("-out"), certificateFile});
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
-        openssl.exitCode() != 0) {
+    if (!openssl.waitForFinished(realTimeDeadlineMilliseconds) ||
+        openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
         return std::nullopt;
     }
     TestCertificate made{QSslCertificate{readAll(certificateFile), QSsl::Pem},

@@ -1,5 +1,6 @@
 #include "manual_scheduler.h"
 #include "poker_device_token_store.h"
+#include "real_time_wait.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -34,7 +35,7 @@ ItemRead readItem(const QString& service, const QString& account) {
         done = true;
     });
     job->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_TRUE(waitInRealTime([&] { return done; }));
     return read;
 }
 
@@ -48,7 +49,7 @@ void writeItem(const QString& service, const QString& account, const QByteArray&
         done = true;
     });
     job->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return done; }));
 }
 
 struct Answer {
@@ -72,15 +73,13 @@ protected:
     }
 
     // Keychain answers arrive in real time; only our own waits (time-out, lock retry) follow the
-    // manual scheduler, which moves on only while something is still outstanding.
+    // manual scheduler, which moves on only while something is still outstanding, by a millisecond a
+    // poll: the 15 s time-out lies minutes of polling away, however slowly the keyring answers.
     bool waitFor(const std::vector<const Answer*>& answers) {
-        return QTest::qWaitFor(
-            [&] {
-                scheduler.advance(std::chrono::milliseconds(10));
-                return std::all_of(answers.begin(), answers.end(),
-                                   [](const Answer* a) { return a->arrived; });
-            },
-            10000);
+        return waitInRealTime([&] {
+            scheduler.advance(std::chrono::milliseconds(1));
+            return std::all_of(answers.begin(), answers.end(), [](const Answer* a) { return a->arrived; });
+        });
     }
 
     QTemporaryDir folder;
@@ -166,7 +165,7 @@ TEST_F(DeviceTokenTest, WithoutSecretStoreFailsAtOnceAndKeepsNothingOnDisk) {
     Answer answer;
     store.requestToken(into(answer));
     // The answer comes from the store itself: the time-out never moves.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.arrived; }, 5000));
+    ASSERT_TRUE(waitInRealTime([&] { return answer.arrived; }));
     EXPECT_FALSE(answer.token.has_value());
     EXPECT_EQ(scheduler.now(), Clock::TimePoint{});
     EXPECT_TRUE(
@@ -189,7 +188,7 @@ TEST_F(DeviceTokenTest, ASecretStoreThatNeverAnswersEndsAtTheTimeOut) {
     PokerDeviceTokenStore store(configuration(QStringLiteral("local.korvane.poker.ranked-play")), scheduler);
     Answer answer;
     store.requestToken(into(answer));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !callers.empty(); }, 5000));
+    ASSERT_TRUE(waitInRealTime([&] { return !callers.empty(); }));
     EXPECT_FALSE(answer.arrived);
 
     scheduler.advance(std::chrono::milliseconds(14999));
