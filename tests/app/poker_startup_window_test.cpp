@@ -87,7 +87,7 @@ TEST_F(PokerStartupWindowTest, TheWindowOpensAt1488By990WithTheSplashUpToItsTopE
 
     // After 0.58 s and the 0.23 s fade the lobby shows.
     scheduler.advance(splashTime);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !splashShows(scene.window()->grabWindow(), {0, 0}); }));
+    EXPECT_FALSE(splashShows(scene.window()->grabWindow(), {0, 0}));
 }
 
 TEST_F(PokerStartupWindowTest, UnderReduceMotionThePillRestsInTheMiddleAndTheSplashGoesAfterPointTwoSeconds) {
@@ -110,7 +110,7 @@ TEST_F(PokerStartupWindowTest, UnderReduceMotionThePillRestsInTheMiddleAndTheSpl
     EXPECT_FALSE(
         scene.rootItem()->property("startupState").value<QObject*>()->property("splashPresent").toBool())
         << "no fade under Reduce Motion";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !splashShows(scene.window()->grabWindow(), {200, 200}); }));
+    EXPECT_FALSE(splashShows(scene.window()->grabWindow(), {200, 200}));
 }
 
 TEST_F(PokerStartupWindowTest, AClickDuringTheSplashDoesNothingAndAfterItReachesTheLobby) {

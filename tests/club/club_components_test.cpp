@@ -1,6 +1,7 @@
 #include "app_storage.h"
 #include "club_scene.h"
 #include "reduce_motion_override.h"
+#include "stepped_animation_driver.h"
 
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
@@ -130,9 +131,9 @@ TEST_F(ClubComponents, PortraitReactionsSettleOnTheirEffects) {
     ASSERT_TRUE(scene.qml().show());
     portrait->setProperty("reaction", QString::fromUtf8("Радость"));
     EXPECT_LT(portrait->scale(), 1.1); // still on its way
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(portrait->scale() - 1.1) < 1e-9; }, 2000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return std::abs(badge->property("scale").toDouble() - 1) < 1e-9; }, 2000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_NEAR(portrait->scale(), 1.1, 1e-9);
+    EXPECT_NEAR(badge->property("scale").toDouble(), 1, 1e-9);
     EXPECT_EQ(portrait->property("shownSymbol").toString(), "sparkle");
     scene.grabAndKeep("portrait-joy");
 

@@ -1,6 +1,8 @@
 #include "app_storage.h"
 #include "club_scene.h"
+#include "real_time_wait.h"
 #include "reduce_motion_override.h"
+#include "stepped_animation_driver.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -125,9 +127,11 @@ TEST(ClubButton, DisabledLooksFadedWhetherOrNotPressed) {
     }
     QTest::mousePress(window, Qt::LeftButton, {}, centreOf(plain));
     EXPECT_GT(plain->opacity(), 0.84); // eases out over 0.15 s
-    EXPECT_TRUE(QTest::qWaitFor([&] { return plain->opacity() == 0.84; }, 2000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_DOUBLE_EQ(plain->opacity(), 0.84);
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreOf(plain));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return plain->opacity() == 1; }, 2000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_DOUBLE_EQ(plain->opacity(), 1);
     scene.grabAndKeep("buttons");
 }
 
@@ -175,5 +179,5 @@ TEST(PokerDeckSettingsView, ColumnsOfAtLeast96PointsTenApart) {
     EXPECT_DOUBLE_EQ(first->y(), second->y()); // two columns fit in 206 points
     EXPECT_GT(second->x(), first->x() + first->width());
     scene.root()->setWidth(200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second->y() > first->y(); }, 1000));
+    EXPECT_TRUE(waitInRealTime([&] { return second->y() > first->y(); })); // at the next polish
 }

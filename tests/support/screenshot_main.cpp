@@ -2,20 +2,22 @@
 //   korvane-screenshot <Module.Type | window> <width>x<height> <out.png> [--advance <ms>] [--reduce-motion]
 // Examples: korvane-screenshot window 1488x990 window.png
 //           korvane-screenshot Korvane.App.PokerLaunchSplash 600x400 splash.png
-// Time stands still (a manual scheduler drives every wait) unless --advance moves it; the app storage
-// and data folder are empty temporary ones. Run it under a display (or xvfb-run) for 3D and shaders.
+// Time stands still (a manual scheduler drives every wait, a stepped driver every animation) unless
+// --advance moves it; the app storage and data folder are empty temporary ones. Run it under a display
+// (or xvfb-run) for 3D and shaders.
 #include "app_storage.h"
 #include "application_state.h"
 #include "data_folder.h"
 #include "manual_scheduler.h"
 #include "qml_scene.h"
 #include "reduce_motion.h"
+#include "stepped_animation_driver.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -81,6 +83,7 @@ int main(int argc, char* argv[]) {
     }
     QStandardPaths::setTestModeEnabled(true);
     const QGuiApplication application(argc, argv);
+    SteppedAnimationDriver animations;
     const auto request = parse(QGuiApplication::arguments());
     if (!request) {
         return fail(
@@ -102,8 +105,14 @@ int main(int argc, char* argv[]) {
     if (!scene.show()) {
         return fail(QStringLiteral("the scene drew no frame"));
     }
-    scheduler.advance(request->advance);
-    QTest::qWait(50);
+    // The program's own waits and its animations move on together, a frame at a time.
+    for (auto left = request->advance; left > std::chrono::milliseconds::zero();
+         left -= SteppedAnimationDriver::frame) {
+        const auto step = std::min(left, SteppedAnimationDriver::frame);
+        scheduler.advance(step);
+        animations.run(step);
+    }
+    QCoreApplication::processEvents();
     const auto frame = scene.grab();
     Scheduler::setShared(nullptr);
     if (frame.isNull() || !frame.save(request->output)) {

@@ -1,10 +1,11 @@
 // The main() of every test program: a QGuiApplication (event loop, QTest::qWaitFor, windows) and a
 // process kept away from the user's data: app storage and data folder in a temporary folder, Reduce
-// Motion off, the application active.
+// Motion off, the application active, animations moved by the tests alone.
 #include "app_storage.h"
 #include "application_state.h"
 #include "data_folder.h"
 #include "reduce_motion.h"
+#include "stepped_animation_driver.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
     auto display = std::make_unique<DisplayConnection>();
     QGuiApplication application(argc, argv);
     display.reset();
+    SteppedAnimationDriver animations;
     const QTemporaryDir sandbox;
     if (!sandbox.isValid()) {
         return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "poker_guest_actor_state.h"
 #include "poker_table_face.h"
 #include "qml_scene.h"
+#include "stepped_animation_driver.h"
 #include "table_view_fixture.h"
 
 #include <QDir>
@@ -173,7 +174,8 @@ TEST_F(PokerTableViewRender, TheResultCardFadesInAndOutUnlessMotionIsReduced) {
     ASSERT_EQ(table->hand().street, PokerStreet::complete);
     EXPECT_TRUE(card->property("shown").toBool());
     EXPECT_LT(card->opacity(), 1.0);
-    EXPECT_TRUE(QTest::qWaitFor([card] { return card->opacity() == 1.0; }, 2000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_EQ(card->opacity(), 1.0);
     const QVariantMap ended = card->property("card").toMap();
     EXPECT_FALSE(ended.isEmpty());
     table->startNextHand();
@@ -181,7 +183,8 @@ TEST_F(PokerTableViewRender, TheResultCardFadesInAndOutUnlessMotionIsReduced) {
     EXPECT_TRUE(card->isVisible());
     EXPECT_GT(card->opacity(), 0.0);
     EXPECT_EQ(card->property("card").toMap(), ended);
-    EXPECT_TRUE(QTest::qWaitFor([card] { return !card->isVisible(); }, 2000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_FALSE(card->isVisible());
 
     // With Reduce Motion it comes and goes at once.
     scene->rootItem()->setProperty("reduceMotion", true);
