@@ -258,7 +258,7 @@ TEST_F(ResultsUploadTest, APassAfterAStalledHandshakeConnectsAfresh) {
     put(QStringLiteral("F-1.json"), "result");
     bool ended = false;
     rankedPlay->flush([&] { ended = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !held.empty(); }, 10000));
+    ASSERT_TRUE(waitInRealTime([&] { return !held.empty(); }));
     scheduler.advance(PokerResultUpload::timeout);
     ASSERT_TRUE(ended);
 
