@@ -233,12 +233,12 @@ TEST_F(LobbyViews, AClickOutsideTheNameFieldOrAResizeEndsEditing) {
     auto scene = showLobby({1488, 990});
     click(*scene, item(*scene, "playerNameField"));
     resize(*scene, {640, 480});
-    QTRY_COMPARE(picker(*scene).pageSize(), 2);
+    ASSERT_TRUE(waitInRealTime([&] { return picker(*scene).pageSize() == 2; })); // at the next polish
     const auto sideBySide = [&scene] {
         return sceneRect(item(*scene, "characterPicker")).right() + 10 <=
                sceneRect(item(*scene, "playerColumn")).left() + 0.5;
     };
-    EXPECT_TRUE(QTest::qWaitFor(sideBySide)) << "side by side at once";
+    EXPECT_TRUE(waitInRealTime(sideBySide)) << "side by side at once";
     // A click inside the field keeps it editing.
     click(*scene, item(*scene, "playerNameField"));
     click(*scene, item(*scene, "playerNameField"));

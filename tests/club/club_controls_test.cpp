@@ -1,5 +1,6 @@
 #include "club_scene.h"
 #include "reduce_motion_override.h"
+#include "stepped_animation_driver.h"
 
 #include <QDir>
 #include <QFont>
@@ -92,7 +93,8 @@ TEST(ClubControls, TheSliderSwitchMenuAndTooltipAreDrawnInGoldAndInk) {
     auto* menu = scene.find("menu");
     QTest::mouseClick(scene.qml().window(), Qt::LeftButton, {}, menu->mapToScene({90, 15}).toPoint());
     QObject* popup = menu->property("popup").value<QObject*>();
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }));
+    ASSERT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    ASSERT_TRUE(popup->property("opened").toBool());
     keep(scene, "controls-menu-open");
     QQuickItem* first = findInWindow(scene.qml().window()->contentItem(), "menuEntry0");
     ASSERT_NE(first, nullptr);

@@ -503,7 +503,8 @@ TEST_F(PokerTableViewRender, TheTrayWaitsForTheRaisedCardsToLeave) {
     EXPECT_TRUE(raised->isVisible());
     EXPECT_FALSE(tray->isVisible());
     // The lowering takes 0.27 s; the tray comes the moment it is over.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !raised->isVisible(); }, 5000));
+    EXPECT_TRUE(SteppedAnimationDriver::shared().runToEnd());
+    EXPECT_FALSE(raised->isVisible());
     EXPECT_TRUE(tray->isVisible());
 }
 
