@@ -1,6 +1,7 @@
 #include "app_storage.h"
 #include "character_picker_model.h"
 #include "club_image_cache.h"
+#include "display_input_lock.h"
 #include "lobby_header_model.h"
 #include "poker_live_table.h"
 #include "qml_scene.h"
@@ -118,13 +119,14 @@ protected:
     ReduceMotionOverride stillness{true};
 };
 
-// On a display shared with other tests' windows, one appearing under the X pointer takes the hover away,
-// so the move is sent again until the description opens.
+// A window of another test program shown under the pointer takes the hover away: the display's input
+// lock keeps out those that take the focus, and the move is sent again until the description opens.
 bool hoverUntilOpened(QWindow* window, QPoint pointer, const QObject& tip) {
-    return waitInRealTime([&] {
-        QTest::mouseMove(window, pointer);
-        return tip.property("opened").toBool();
-    });
+    const DisplayInputLock pointerLock;
+    return pointerLock.isHeld() && waitInRealTime([&] {
+               QTest::mouseMove(window, pointer);
+               return tip.property("opened").toBool();
+           });
 }
 
 } // namespace

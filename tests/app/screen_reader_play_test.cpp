@@ -154,7 +154,8 @@ TEST_F(ScreenReaderPlay, APlayerAtTheBeginnersTablePausesAsksForAHintRaisesTheBe
     ASSERT_TRUE(act(QStringLiteral("Закрыть")));
     EXPECT_FALSE(table->showHint());
 
-    ASSERT_TRUE(act(QStringLiteral("Рейз")));
+    // The deal is random: after a computer player's raise the button reads "Ререйз".
+    ASSERT_TRUE(act(QStringLiteral("Рейз")) || act(QStringLiteral("Ререйз")));
     QAccessibleInterface* slider = findAccessibleNamed(tree(), QStringLiteral("Общий размер ставки"));
     const qint64 target = table->raiseTarget();
     ASSERT_TRUE(doAccessibleAction(slider, QAccessibleActionInterface::increaseAction()));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "display_input_lock.h"
 #include "qml_scene.h"
 #include "real_time_wait.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -50,15 +50,11 @@ public:
         return found;
     }
 
-    // Shows the window and makes it the active one, so that its shortcuts answer. Test programs share
-    // one display and its single keyboard focus, so the scene holds the display's focus lock until it
-    // goes: a window of another program activated meanwhile would take the focus away.
+    // Shows the window and makes it the active one, so that its shortcuts answer; the scene holds the
+    // display's input lock until it goes.
     bool showActive() {
-        const QString display = qEnvironmentVariable("DISPLAY").remove('/');
-        focusLock =
-            std::make_unique<QLockFile>(QDir::temp().filePath("korvane-test-focus" + display + ".lock"));
-        focusLock->setStaleLockTime(0);
-        if (!focusLock->lock() || !scene.show()) {
+        inputLock = std::make_unique<DisplayInputLock>();
+        if (!inputLock->isHeld() || !scene.show()) {
             return false;
         }
         scene.window()->requestActivate();
@@ -95,7 +91,7 @@ private:
         }
     }
 
-    std::unique_ptr<QLockFile> focusLock;
+    std::unique_ptr<DisplayInputLock> inputLock;
     QTemporaryDir folder;
     QmlScene scene;
 };
