@@ -75,14 +75,27 @@ Item {
         }
     }
 
+    // A screen that goes is hidden first: the window stops drawing it before it is deleted.
+    LayerRelease {
+        id: onlineRelease
+        layer: onlineLayer
+        content: lobby.onlineMatch
+    }
+
+    LayerRelease {
+        id: tableRelease
+        layer: tableScreen
+        content: lobby.table
+    }
+
     // A new screen, with its own state at its defaults, for every match.
     Loader {
         id: onlineLayer
         objectName: "onlineLayer"
         anchors.fill: parent
-        active: lobby.onlineMatch !== null
+        active: onlineRelease.held
         sourceComponent: PokerOnlineTableView {
-            online: lobby.onlineMatch
+            online: onlineRelease.heldContent
             tournamentHistory: lobbyView.tournamentHistory
             onLeave: lobby.leaveOnlineTable()
         }
@@ -117,9 +130,9 @@ Item {
             id: tableScreen
             objectName: "tableScreen"
             anchors.fill: parent
-            active: lobby.table !== null
+            active: tableRelease.held
             sourceComponent: PokerTableView {
-                table: lobby.table
+                table: tableRelease.heldContent
             }
             // Read when the screen is made, as the flag changes with the same signal.
             onLoaded: lobbyView.appear(tableScreen, tableFade, lobby.tableFadesIn)

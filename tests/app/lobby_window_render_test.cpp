@@ -1,6 +1,7 @@
 #include "lobby_controller.h"
 #include "main_window.h"
 #include "qml_scene.h"
+#include "real_time_wait.h"
 #include "scripted_game_center.h"
 #include "shared_manual_scheduler.h"
 #include "temporary_app_storage.h"
@@ -109,6 +110,10 @@ TEST_F(LobbyWindowRender, OnlyWhatAModeCardOpensFadesIn) {
     lobby->leaveTable();
     EXPECT_EQ(opacity("tableLobbyOverlay"), 1.0);
     lobby->openBotTable(100);
+    // The left screen goes once the window has synchronised its hiding; the new one comes after it.
+    auto* tableScreen = scene.root()->findChild<QQuickItem*>(QStringLiteral("tableScreen"));
+    ASSERT_NE(tableScreen, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return tableScreen->isVisible(); }));
     EXPECT_EQ(opacity("tableScreen"), 1.0);
     lobby->leaveTable();
 }
@@ -164,6 +169,7 @@ TEST_F(LobbyWindowRender, AnOnlineMatchFillsTheWindowUntilItIsLeft) {
     ASSERT_NE(screen, nullptr);
     QMetaObject::invokeMethod(screen, "leave");
     EXPECT_EQ(facade.center.onlineMatch(), nullptr);
-    EXPECT_FALSE(online->property("active").toBool());
+    EXPECT_FALSE(online->isVisible()) << "hidden until the window has synchronised that, then deleted";
+    EXPECT_TRUE(waitInRealTime([&] { return !online->property("active").toBool(); }));
     EXPECT_TRUE(lobbyLayer->isVisible());
 }
