@@ -16,8 +16,8 @@
 
 namespace {
 
-// The whole window with its table screen, counting the render thread's synchronisations and the QML
-// warnings.
+// The whole window with its table screen, counting the render thread's synchronisations and the table
+// screens' QML warnings (a screen that outlived its table would read it as null).
 class LobbyLayerRelease : public testing::Test {
 protected:
     void SetUp() override {
@@ -30,9 +30,17 @@ protected:
             scene.window(), &QQuickWindow::frameSwapped, scene.window(), [this] { ++frames; },
             Qt::DirectConnection);
         QObject::connect(&scene.engine(), &QQmlEngine::warnings, &scene.engine(),
-                         [this](const QList<QQmlError>& found) { warnings += found; });
+                         [this](const QList<QQmlError>& found) { keepTableWarnings(found); });
         tableScreen = layer("tableScreen");
         ASSERT_NE(tableScreen, nullptr);
+    }
+
+    void keepTableWarnings(const QList<QQmlError>& found) {
+        for (const QQmlError& warning : found) {
+            if (warning.url().path().contains(QStringLiteral("/Korvane/Table/"))) {
+                warnings += warning;
+            }
+        }
     }
 
     QQuickItem* layer(const char* name) const {
@@ -50,6 +58,15 @@ protected:
         const int framesBefore = frames;
         scene.window()->update();
         return screen != nullptr && waitInRealTime([&] { return frames > framesBefore; }) ? screen : nullptr;
+    }
+
+    // Leaves the table as soon as the window has synchronised its next frame: while the render thread
+    // draws that frame, the table screen's 3D view among it.
+    void leaveWhileTheNextFrameIsDrawn() {
+        QObject::connect(scene.window(), &QQuickWindow::afterSynchronizing, lobby,
+                         &LobbyController::leaveTable,
+                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        scene.window()->update();
     }
 
     std::string warningText() const {
@@ -112,13 +129,14 @@ TEST_F(LobbyLayerRelease, ATableOpenedWhileTheLastOneGoesGetsAScreenOfItsOwnOnce
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
-// Many tables opened and left in one window, each left right after its first frame while the window
-// stays shown: pinned to one core this is where the render thread still draws the screen as it goes.
-TEST_F(LobbyLayerRelease, TablesOpenedAndLeftOneAfterAnotherGoWhileTheWindowStaysShown) {
+// Many tables opened and left in one window, each while the render thread draws its first frame (the 3D
+// view's first offscreen pass): pinned to one core, a screen deleted at once is still being drawn.
+TEST_F(LobbyLayerRelease, TablesLeftWhileTheyAreDrawnGoOnceTheWindowNoLongerDrawsThem) {
     for (int round = 0; round < 8; ++round) {
-        QPointer<QQuickItem> screen = openTableAndDrawIt();
+        lobby->openModeCard(0);
+        QPointer<QQuickItem> screen = screenOf(tableScreen);
         ASSERT_NE(screen, nullptr) << "round " << round;
-        lobby->leaveTable();
+        leaveWhileTheNextFrameIsDrawn();
         ASSERT_TRUE(waitInRealTime([&] { return screen.isNull(); })) << "round " << round;
     }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
