@@ -25,11 +25,7 @@ namespace {
 class ScreenReaderPlay : public testing::Test {
 protected:
     ScreenReaderPlay() { QAccessible::setActive(true); }
-    ~ScreenReaderPlay() override {
-        QAccessible::setActive(false);
-        // A table left open is saved, and the next window would resume it.
-        PokerSavedGame::clear(PokerSavedGame::fileURL());
-    }
+    ~ScreenReaderPlay() override { QAccessible::setActive(false); }
 
     void SetUp() override {
         lobby = openMainWindowPastTheSplash(scene, scheduler);
@@ -61,9 +57,16 @@ protected:
         return findAccessibleNamed(tree(), name) != nullptr;
     }
 
+    // A table left open is saved, and the next window would resume it: the file goes once the window,
+    // and with it the table's last write, has gone.
+    struct SavedGameSweep {
+        ~SavedGameSweep() { PokerSavedGame::clear(PokerSavedGame::fileURL()); }
+    };
+
     TemporaryAppStorage storage;
     TemporaryDataFolder data;
     SharedManualScheduler scheduler;
+    SavedGameSweep savedGameSweep;
     QmlScene scene{QSize{1488, 990}};
     LobbyController* lobby = nullptr;
 };
