@@ -1,5 +1,6 @@
 #include "lobby_controller.h"
 #include "qml_scene.h"
+#include "quick_items.h"
 #include "scripted_game_center.h"
 #include "shared_manual_scheduler.h"
 #include "temporary_app_storage.h"
@@ -67,18 +68,6 @@ QStringList pastTheWindow(QQuickItem* item, const QRectF& window) {
     return found;
 }
 
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void collectRows(QQuickItem* item, std::vector<QQuickItem*>& rows) {
     if (item->objectName().startsWith(QStringLiteral("row."))) {
         rows.push_back(item);
@@ -94,8 +83,8 @@ void expectDescriptionsAfterTheirTitles(QQuickItem* tables, const QString& name)
     collectRows(tables, rows);
     EXPECT_EQ(rows.size(), 4U) << name.toStdString();
     for (QQuickItem* row : rows) {
-        QQuickItem* title = findItem(row, QStringLiteral("titleColumn"));
-        QQuickItem* description = findItem(row, QStringLiteral("description"));
+        QQuickItem* title = itemNamed(row, QStringLiteral("titleColumn"));
+        QQuickItem* description = itemNamed(row, QStringLiteral("description"));
         ASSERT_NE(title, nullptr);
         ASSERT_NE(description, nullptr);
         const qreal titleRight = title->mapToScene(QPointF(title->width(), 0)).x();
