@@ -23,11 +23,9 @@ Item {
         width: 172
         height: 172
         anchors.centerIn: parent
+        // Drawn at this size (and twice it for high-density screens), so it needs no scaling or mipmaps.
         source: "qrc:/images/poker-launch-mark.png"
-        sourceSize: Qt.size(344, 344)
-        fillMode: Image.PreserveAspectFit
         smooth: true
-        mipmap: true
         Accessible.ignored: true
     }
 

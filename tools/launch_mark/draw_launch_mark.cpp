@@ -1,10 +1,11 @@
 // Draws the launch mark "poker-launch-mark": a gold ring around a dark felt disc with an ivory spade.
-// Usage: draw-launch-mark <out.png> (512 × 512, transparent outside the ring).
+// Usage: draw-launch-mark <out.png> <side> (side × side pixels, transparent outside the ring).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -38,17 +39,20 @@ void drawSpade(QPainter& painter, QPointF centre, double size) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fputs("usage: draw-launch-mark <out.png>\n", stderr);
+    const int side = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (side <= 0) {
+        std::fputs("usage: draw-launch-mark <out.png> <side>\n", stderr);
         return 2;
     }
     QGuiApplication application(argc, argv);
-    constexpr int side = 512;
     QImage image{side, side, QImage::Format_ARGB32_Premultiplied};
     image.fill(Qt::transparent);
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre{side / 2.0, side / 2.0};
+    // Drawn on a 512-point canvas, scaled to the side asked for.
+    constexpr double canvas = 512;
+    painter.scale(side / canvas, side / canvas);
+    const QPointF centre{canvas / 2.0, canvas / 2.0};
     painter.setPen(Qt::NoPen);
     painter.setBrush(gold);
     painter.drawEllipse(centre, 250.0, 250.0);
