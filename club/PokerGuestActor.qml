@@ -2,8 +2,9 @@ import QtQuick
 import Korvane.Club
 
 // One seated guest: the character's artwork standing on the box's bottom edge, bent by the
-// "pokerSeatedPose" shader with the pose of its running gesture. Without a working shader the artwork
-// is drawn as it is.
+// "pokerSeatedPose" shader with the pose of its running gesture. At rest, and without a working shader,
+// the artwork is drawn as it is: the shader would leave it unchanged, and every frame of the window
+// (a guest's gesture redraws it all) then costs a plain picture instead of the shader.
 Item {
     id: actor
 
@@ -13,7 +14,7 @@ Item {
     property bool allowsIdleMotion: false
 
     readonly property PokerGuestActorState state: actorState
-    readonly property bool bent: shaderUsable && actorState.artwork !== ""
+    readonly property bool bent: shaderUsable && actorState.artwork !== "" && actorState.posed
     readonly property bool shaderUsable: GraphicsInfo.api !== GraphicsInfo.Software
                                          && poseEffect.status !== ShaderEffect.Error
 

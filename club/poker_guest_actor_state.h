@@ -38,6 +38,8 @@ class PokerGuestActorState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVector2D head READ head NOTIFY poseChanged FINAL)
     Q_PROPERTY(QVector4D mouth READ mouth NOTIFY artworkChanged FINAL)
     Q_PROPERTY(double expression READ expression NOTIFY poseChanged FINAL)
+    // Away from rest: at rest the shader would draw the artwork unchanged.
+    Q_PROPERTY(bool posed READ isPosed NOTIFY poseChanged FINAL)
     Q_PROPERTY(bool gestureRunning READ gestureRunning NOTIFY gestureChanged FINAL)
     Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged FINAL)
 
@@ -71,6 +73,7 @@ public:
     QVector2D head() const;
     QVector4D mouth() const;
     double expression() const { return currentPose.expression; }
+    bool isPosed() const { return currentPose != PokerGuestPose::zero(); }
     const std::optional<PokerGuestGesture>& gesture() const { return running; }
     bool gestureRunning() const { return running.has_value(); }
     bool animating() const { return ticking; }

@@ -151,6 +151,33 @@ TEST(PokerGuestSprites, TheFeltWithFourGuestsInMidGesture) {
     }
 }
 
+TEST(PokerGuestSprites, OnlyAFigureAwayFromRestIsDrawnThroughTheShader) {
+    SharedManualScheduler scheduler;
+    ClubScene scene({256, 236}, "PokerGuestActor { objectName: \"guest\"; width: 256; height: 236; "
+                                "member: \"georgiy\" }");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* actor = scene.find("guest");
+    if (!actor->property("shaderUsable").toBool()) {
+        GTEST_SKIP() << "no shader on this platform";
+    }
+    auto* state = actor->property("state").value<PokerGuestActorState*>();
+    QQuickItem* effect = scene.find("poseEffect");
+    const auto drawnThroughShader = [&] {
+        return std::pair{actor->property("bent").toBool(), effect->isVisible()};
+    };
+    EXPECT_EQ(drawnThroughShader(), std::pair(false, false)) << "at rest the artwork is drawn itself";
+
+    state->startGesture(ClubReaction::joy);
+    scheduler.advance(std::chrono::milliseconds(400));
+    ASSERT_TRUE(state->isPosed());
+    EXPECT_EQ(drawnThroughShader(), std::pair(true, true));
+
+    scheduler.advance(std::chrono::seconds(30));
+    ASSERT_FALSE(state->gestureRunning());
+    EXPECT_FALSE(state->isPosed());
+    EXPECT_EQ(drawnThroughShader(), std::pair(false, false)) << "the gesture over, the artwork is back";
+}
+
 TEST(PokerGuestSprites, EachReactionBendsTheFigureItsOwnWay) {
     SharedManualScheduler scheduler;
     QString figures;
@@ -173,7 +200,7 @@ TEST(PokerGuestSprites, EachReactionBendsTheFigureItsOwnWay) {
     ASSERT_FALSE(poses.isNull());
     QDir().mkpath("artifacts/club");
     poses.save("artifacts/club/guest-poses.png");
-    if (!scene.find("pose0")->property("bent").toBool()) {
+    if (!scene.find("pose0")->property("shaderUsable").toBool()) {
         GTEST_SKIP() << "no shader on this platform";
     }
     // Every reaction moves a clear share of the figure away from where it sits at rest.
