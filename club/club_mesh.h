@@ -40,5 +40,8 @@ enum class ClubBoxFaces { sides, caps, all };
 ClubMesh clubChamferedBoxMesh(float width, float height, float length, float chamferRadius,
                               ClubBoxFaces faces);
 
-// The inlay of a chip: the ring on its top face and the six edge marks, in the chip's own space.
-ClubMesh clubChipInlayMesh();
+// The inlay of a chip: the ring on its top face and the six edge marks, in the chip's own space. The light
+// detail leaves the marks' edges square: their rounding is a fraction of a pixel at the table's size, and
+// square marks take a tenth of the triangles, which a software renderer draws one by one.
+enum class ClubMeshDetail { full, light };
+ClubMesh clubChipInlayMesh(ClubMeshDetail detail = ClubMeshDetail::full);

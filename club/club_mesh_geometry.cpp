@@ -1,5 +1,7 @@
 #include "club_mesh_geometry.h"
 
+#include "club_render_look.h"
+
 #include <QByteArray>
 
 ClubMeshGeometry::ClubMeshGeometry(QQuick3DObject* parent)
@@ -58,5 +60,10 @@ ClubBoxGeometry::ClubBoxGeometry(QQuick3DObject* parent)
 
 ClubChipInlayGeometry::ClubChipInlayGeometry(QQuick3DObject* parent)
     : ClubMeshGeometry(parent) {
-    setMesh(clubChipInlayMesh());
+    const auto rebuild = [this] {
+        setMesh(clubChipInlayMesh(ClubRenderLook::shared().isLighter() ? ClubMeshDetail::light
+                                                                       : ClubMeshDetail::full));
+    };
+    connect(&ClubRenderLook::shared(), &ClubRenderLook::lighterChanged, this, rebuild);
+    rebuild();
 }

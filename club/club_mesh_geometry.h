@@ -87,7 +87,7 @@ private:
     Faces faces = Faces::all;
 };
 
-// The ring and edge marks of a chip.
+// The ring and edge marks of a chip, in the light detail under the club's lighter look.
 class ClubChipInlayGeometry : public ClubMeshGeometry {
     Q_OBJECT
     QML_ELEMENT

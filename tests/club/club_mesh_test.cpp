@@ -1,4 +1,7 @@
 #include "club_mesh.h"
+#include "club_mesh_geometry.h"
+#include "club_render_look.h"
+#include "full_look_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +122,31 @@ TEST(ClubMesh, TheChipInlayRingsTheTopAndMarksTheEdge) {
     EXPECT_NEAR(inlay.minimum().x(), -0.06072f - 0.007f, 1e-4);
 }
 
+TEST(ClubMesh, TheLightChipInlayKeepsItsShapeWithATenthOfTheTriangles) {
+    const ClubMesh full = clubChipInlayMesh(ClubMeshDetail::full);
+    const ClubMesh light = clubChipInlayMesh(ClubMeshDetail::light);
+    // The ring: 24 x 6 quads. A mark: 6 faces of 7 x 7 quads with their rounded bands, or of one quad.
+    EXPECT_EQ(full.indices.size() / 3, 24 * 6 * 2 + 6 * 6 * 7 * 7 * 2);
+    EXPECT_EQ(light.indices.size() / 3, 24 * 6 * 2 + 6 * 6 * 2);
+    EXPECT_LT(light.indices.size() * 10, full.indices.size() + full.indices.size() / 20);
+    // Square corners reach no further than the 0.0008 rounding they leave out.
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(light.minimum()[axis], full.minimum()[axis], 0.0008) << axis;
+        EXPECT_NEAR(light.maximum()[axis], full.maximum()[axis], 0.0008) << axis;
+    }
+}
+
 } // namespace
+
+TEST(ClubChipInlayGeometry, TakesTheLightDetailUnderTheLighterLookAndBack) {
+    const FullLookSwitch unset("");
+    const ClubChipInlayGeometry geometry;
+    const auto triangles = [&] { return geometry.indexData().size() / 4 / 3; };
+    const auto full = static_cast<qsizetype>(clubChipInlayMesh(ClubMeshDetail::full).indices.size() / 3);
+    const auto light = static_cast<qsizetype>(clubChipInlayMesh(ClubMeshDetail::light).indices.size() / 3);
+    EXPECT_EQ(triangles(), full);
+    ClubRenderLook::shared().setRendererName(QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_EQ(triangles(), light);
+    ClubRenderLook::shared().setRendererName(QStringLiteral("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2"));
+    EXPECT_EQ(triangles(), full);
+}
