@@ -39,7 +39,7 @@ bool hasArtwork(const QString& name) {
     if (found != known.constEnd()) {
         return found.value();
     }
-    const bool exists = !clubImage(name).isNull();
+    const bool exists = clubImageInfo(name).has_value();
     known.insert(name, exists);
     return exists;
 }

@@ -13,8 +13,56 @@ std::optional<QByteArray> ClubResourceAssets::dataAsset(const QString& name) con
     return file.readAll();
 }
 
+static QString namedImagePath(const QString& name) {
+    return QStringLiteral(":/assets/images/") + name + QStringLiteral(".png");
+}
+
+static std::optional<ClubImageInfo> headerOf(QImageReader& reader) {
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) {
+        return std::nullopt;
+    }
+    return ClubImageInfo{size,
+                         QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha};
+}
+
+static std::optional<ClubImageInfo> headerOf(const QImage& image) {
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return ClubImageInfo{image.size(), image.hasAlphaChannel()};
+}
+
+static QImage scaledTo(const QImage& image, const QSize& size) {
+    if (image.isNull() || image.size() == size) {
+        return image;
+    }
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+std::optional<ClubImageInfo> ClubAssetStore::namedImageInfo(const QString& name) const {
+    return headerOf(namedImage(name));
+}
+
+QImage ClubAssetStore::namedImageAt(const QString& name, const QSize& size) const {
+    return scaledTo(namedImage(name), size);
+}
+
 QImage ClubResourceAssets::namedImage(const QString& name) const {
-    return QImage(QStringLiteral(":/assets/images/") + name + QStringLiteral(".png"));
+    return QImage(namedImagePath(name));
+}
+
+std::optional<ClubImageInfo> ClubResourceAssets::namedImageInfo(const QString& name) const {
+    QImageReader reader(namedImagePath(name));
+    return headerOf(reader);
+}
+
+QImage ClubResourceAssets::namedImageAt(const QString& name, const QSize& size) const {
+    QImageReader reader(namedImagePath(name));
+    if (reader.size() != size) {
+        reader.setScaledSize(size);
+    }
+    return reader.read();
 }
 
 ClubImageCache& ClubImageCache::shared() {
@@ -61,12 +109,11 @@ static QImage decodeFully(const QByteArray& bytes) {
     return reader.read();
 }
 
-QImage clubImage(const QString& name, ClubImageCache& cache, const ClubAssetStore& store) {
-    if (!isClubAssetName(name)) {
-        return {};
-    }
+// A data asset's picture, decoded in full once and then kept in the cache.
+static std::optional<QImage> dataAssetImage(const QString& name, ClubImageCache& cache,
+                                            const ClubAssetStore& store) {
     if (std::optional<QImage> cached = cache.find(name)) {
-        return *cached;
+        return cached;
     }
     if (std::optional<QByteArray> bytes = store.dataAsset(name)) {
         const QImage decoded = decodeFully(*bytes);
@@ -75,10 +122,74 @@ QImage clubImage(const QString& name, ClubImageCache& cache, const ClubAssetStor
             return decoded;
         }
     }
+    return std::nullopt;
+}
+
+QImage clubImage(const QString& name, ClubImageCache& cache, const ClubAssetStore& store) {
+    if (!isClubAssetName(name)) {
+        return {};
+    }
+    if (std::optional<QImage> whole = dataAssetImage(name, cache, store)) {
+        return *whole;
+    }
     return store.namedImage(name);
 }
 
+static const ClubResourceAssets& resources() {
+    static const ClubResourceAssets assets;
+    return assets;
+}
+
 QImage clubImage(const QString& name) {
-    static const ClubResourceAssets resources;
-    return clubImage(name, ClubImageCache::shared(), resources);
+    return clubImage(name, ClubImageCache::shared(), resources());
+}
+
+std::optional<ClubImageInfo> clubImageInfo(const QString& name, const ClubImageCache& cache,
+                                           const ClubAssetStore& store) {
+    if (!isClubAssetName(name)) {
+        return std::nullopt;
+    }
+    if (std::optional<QImage> cached = cache.find(name)) {
+        return headerOf(*cached);
+    }
+    if (std::optional<QByteArray> bytes = store.dataAsset(name)) {
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        QImageReader reader(&buffer);
+        if (std::optional<ClubImageInfo> header = headerOf(reader)) {
+            return header;
+        }
+    }
+    return store.namedImageInfo(name);
+}
+
+std::optional<ClubImageInfo> clubImageInfo(const QString& name) {
+    return clubImageInfo(name, ClubImageCache::shared(), resources());
+}
+
+QSize clubDecodeSize(const QSize& full, const QSize& shown) {
+    const QSize least = shown.expandedTo(QSize(1, 1));
+    QSize size = full;
+    for (QSize half(full.width() / 2, full.height() / 2);
+         half.width() >= least.width() && half.height() >= least.height();
+         half = QSize(half.width() / 2, half.height() / 2)) {
+        size = half;
+    }
+    return size;
+}
+
+QImage clubImage(const QString& name, const QSize& shown, ClubImageCache& cache,
+                 const ClubAssetStore& store) {
+    if (!isClubAssetName(name)) {
+        return {};
+    }
+    if (std::optional<QImage> whole = dataAssetImage(name, cache, store)) {
+        return scaledTo(*whole, clubDecodeSize(whole->size(), shown));
+    }
+    const std::optional<ClubImageInfo> header = store.namedImageInfo(name);
+    return header ? store.namedImageAt(name, clubDecodeSize(header->size, shown)) : QImage();
+}
+
+QImage clubImage(const QString& name, const QSize& shown) {
+    return clubImage(name, shown, ClubImageCache::shared(), resources());
 }

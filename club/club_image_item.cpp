@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 ClubImageItem::ClubImageItem(QQuickItem* parent)
     : QQuickPaintedItem(parent) {
@@ -79,7 +80,14 @@ static QImage backImage(const QString& rawStyle) {
 
 void ClubImageItem::reload() {
     const bool wasAvailable = available();
-    image = backStyle.isEmpty() ? clubImage(assetName) : backImage(backStyle);
+    if (backStyle.isEmpty()) {
+        header = clubImageInfo(assetName);
+        image = QImage();
+    } else {
+        image = backImage(backStyle);
+        header = image.isNull() ? std::nullopt
+                                : std::optional(ClubImageInfo{image.size(), image.hasAlphaChannel()});
+    }
     markOpaqueWhenCovered();
     update();
     if (wasAvailable != available()) {
@@ -90,23 +98,35 @@ void ClubImageItem::reload() {
 void ClubImageItem::markOpaqueWhenCovered() {
     // An opaque picture that covers the whole item hides what lies under it, which the renderer then skips.
     const bool covers = mode != FillMode::PreserveAspectFit && clipShape == Shape::Rectangle;
-    setOpaquePainting(covers && !image.isNull() && !image.hasAlphaChannel());
+    setOpaquePainting(covers && header && !header->hasAlpha);
+}
+
+void ClubImageItem::decodeForDrawing() {
+    if (!backStyle.isEmpty() || !header) {
+        return;
+    }
+    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize shown = (targetRect().size() * ratio).toSize().expandedTo(QSize(1, 1));
+    if (image.isNull() || image.size() != clubDecodeSize(header->size, shown)) {
+        image = clubImage(assetName, shown);
+    }
 }
 
 QRectF ClubImageItem::targetRect() const {
     const QRectF bounds(0, 0, width(), height());
-    if (mode == FillMode::Stretch || image.isNull() || bounds.isEmpty()) {
+    if (mode == FillMode::Stretch || !header || bounds.isEmpty()) {
         return bounds;
     }
     const auto aspect =
         mode == FillMode::PreserveAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
-    const QSizeF filled = QSizeF(image.size()).scaled(bounds.size(), aspect);
+    const QSizeF filled = QSizeF(header->size).scaled(bounds.size(), aspect);
     const double top =
         alignedToBottom ? bounds.bottom() - filled.height() : bounds.center().y() - filled.height() / 2;
     return QRectF(QPointF(bounds.center().x() - filled.width() / 2, top), filled);
 }
 
 void ClubImageItem::paint(QPainter* painter) {
+    decodeForDrawing();
     if (image.isNull()) {
         return;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "club_image_cache.h"
+
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // Artwork for QML, drawn from clubImage or from a drawn card back, clipped to its shape.
-// Qt Quick 6.4 has no shaped clipping of its own, so the clip is drawn here.
+// Qt Quick 6.4 has no shaped clipping of its own, so the clip is drawn here. Artwork is decoded when it is
+// first drawn, at the size it is drawn (clubDecodeSize), and again only when that size changes.
 class ClubImageItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClubImage)
@@ -39,7 +42,9 @@ public:
     // A kept aspect ratio places the picture on the bottom edge rather than centred.
     bool bottomAligned() const { return alignedToBottom; }
     void setBottomAligned(bool value);
-    bool available() const { return !image.isNull(); }
+    bool available() const { return header.has_value(); }
+    // The size the artwork is held at in memory (empty until it is first drawn).
+    QSize decodedSize() const { return image.size(); }
 
     void paint(QPainter* painter) override;
 
@@ -52,6 +57,7 @@ private:
     void reload();
     void markOpaqueWhenCovered();
     QRectF targetRect() const;
+    void decodeForDrawing();
 
     QString assetName;
     QString backStyle;
@@ -59,5 +65,6 @@ private:
     double cornerRadius = 0;
     FillMode mode = FillMode::Stretch;
     bool alignedToBottom = false;
+    std::optional<ClubImageInfo> header;
     QImage image;
 };

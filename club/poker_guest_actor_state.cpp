@@ -145,17 +145,17 @@ bool PokerGuestActorState::mayMove() const {
 
 void PokerGuestActorState::loadArtwork() {
     QString name;
-    QImage image;
+    std::optional<ClubImageInfo> header;
     for (const QString& candidate :
          {QStringLiteral("table-%1-calm").arg(memberID), QStringLiteral("portrait-") + memberID}) {
-        image = clubImage(candidate);
-        if (!image.isNull()) {
+        header = clubImageInfo(candidate);
+        if (header) {
             name = candidate;
             break;
         }
     }
-    const double width = image.isNull() ? 1 : image.width();
-    const double height = image.isNull() ? 1 : image.height();
+    const double width = header ? header->size.width() : 1;
+    const double height = header ? header->size.height() : 1;
     artworkName = name;
     aspect = width / height;
     emit artworkChanged();

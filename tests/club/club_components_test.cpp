@@ -1,4 +1,6 @@
 #include "app_storage.h"
+#include "club_image_cache.h"
+#include "club_image_item.h"
 #include "club_scene.h"
 #include "reduce_motion_override.h"
 #include "stepped_animation_driver.h"
@@ -188,6 +190,28 @@ TEST_F(ClubComponents, AnOpaquePictureCoveringItsItemIsDrawnOpaque) {
     EXPECT_FALSE(opaque("fitted")) << "leaves room uncovered";
     EXPECT_FALSE(opaque("round")) << "leaves its corners uncovered";
     EXPECT_FALSE(opaque("figure")) << "has transparent parts";
+}
+
+TEST_F(ClubComponents, ClubImageHoldsItsArtworkAtTheSizeItDrawsIt) {
+    ClubScene scene({400, 300}, R"(Item {
+        ClubImage { objectName: "picture"; width: 80; height: 60; name: "club-table-empty" } })");
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    auto* picture = qobject_cast<ClubImageItem*>(scene.find("picture"));
+    ASSERT_NE(picture, nullptr);
+    const std::optional<ClubImageInfo> header = clubImageInfo("club-table-empty");
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(picture->available());
+    EXPECT_TRUE(picture->decodedSize().isEmpty()) << "nothing is decoded before it is drawn";
+
+    ASSERT_FALSE(scene.qml().grab().isNull());
+    const qreal ratio = scene.qml().window()->effectiveDevicePixelRatio();
+    const QSize small = clubDecodeSize(header->size, (QSizeF(80, 60) * ratio).toSize());
+    EXPECT_EQ(picture->decodedSize(), small);
+    EXPECT_LT(small.width(), header->size.width());
+
+    picture->setSize(QSizeF(400, 300));
+    ASSERT_FALSE(scene.qml().grab().isNull());
+    EXPECT_EQ(picture->decodedSize(), clubDecodeSize(header->size, (QSizeF(400, 300) * ratio).toSize()));
 }
 
 TEST_F(ClubComponents, ClubImageClipsToItsShapeAndReportsMissingArtwork) {

@@ -103,3 +103,66 @@ TEST(ClubImage, RefusesNamesThatAreNotAssetStems) {
     EXPECT_EQ(assets.dataReads, 0);
     EXPECT_TRUE(isClubAssetName("table-ded-sneg-calm"));
 }
+
+TEST(ClubImage, IsDecodedHalvedAsOftenAsItStillCoversTheShownSize) {
+    struct Case {
+        QSize full;
+        QSize shown;
+        QSize decoded;
+    };
+    const std::vector<Case> cases = {
+        {{512, 512}, {600, 600}, {512, 512}}, // never drawn up
+        {{512, 512}, {512, 512}, {512, 512}},
+        {{512, 512}, {257, 257}, {512, 512}}, // half would not cover it
+        {{512, 512}, {256, 256}, {256, 256}},
+        {{2048, 1280}, {100, 100}, {256, 160}}, // both sides must still cover theirs
+        {{1488, 990}, {186, 123}, {186, 123}},
+        {{8, 8}, {0, 0}, {1, 1}},
+    };
+    for (const Case& item : cases) {
+        EXPECT_EQ(clubDecodeSize(item.full, item.shown), item.decoded)
+            << item.full.width() << "x" << item.full.height() << " shown at " << item.shown.width() << "x"
+            << item.shown.height();
+    }
+}
+
+TEST(ClubImage, TheHeaderIsReadWithoutDecodingOrCaching) {
+    ClubImageCache cache;
+    CountingAssets assets;
+    assets.data["portrait-mira"] = encodedPng(8, 6, Qt::red);
+    QImage opaque(4, 2, QImage::Format_RGB32);
+    opaque.fill(Qt::blue);
+    assets.named["table-mira-calm"] = opaque;
+    EXPECT_EQ(clubImageInfo("portrait-mira", cache, assets), (ClubImageInfo{{8, 6}, true}));
+    EXPECT_EQ(cache.totalCost(), 0);
+    EXPECT_EQ(clubImageInfo("table-mira-calm", cache, assets), (ClubImageInfo{{4, 2}, false}));
+    EXPECT_FALSE(clubImageInfo("portrait-nobody", cache, assets));
+    EXPECT_FALSE(clubImageInfo("../portrait-mira", cache, assets));
+}
+
+TEST(ClubImage, ForAShownSizeComesAtItsDecodeSize) {
+    ClubImageCache cache;
+    CountingAssets assets;
+    assets.data["portrait-mira"] = encodedPng(64, 32, Qt::red);
+    QImage named(40, 40, QImage::Format_RGB32);
+    named.fill(Qt::blue);
+    assets.named["table-mira-calm"] = named;
+
+    const QImage portrait = clubImage("portrait-mira", QSize(16, 8), cache, assets);
+    EXPECT_EQ(portrait.size(), QSize(16, 8));
+    EXPECT_EQ(portrait.pixelColor(8, 4), QColor(Qt::red));
+    EXPECT_EQ(cache.totalCost(), 64 * 32 * 4) << "the data asset is kept whole for other sizes";
+    EXPECT_EQ(clubImage("table-mira-calm", QSize(20, 11), cache, assets).size(), QSize(20, 20));
+    EXPECT_TRUE(clubImage("portrait-nobody", QSize(16, 8), cache, assets).isNull());
+}
+
+TEST(ClubImage, TheBundledArtworksHeaderMatchesItsPixels) {
+    const ClubResourceAssets resources;
+    const QImage whole = resources.namedImage("club-table-empty");
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_EQ(resources.namedImageInfo("club-table-empty"),
+              (ClubImageInfo{whole.size(), whole.hasAlphaChannel()}));
+    const QSize quarter = whole.size() / 4;
+    EXPECT_EQ(resources.namedImageAt("club-table-empty", quarter).size(), quarter);
+    EXPECT_FALSE(resources.namedImageInfo("portrait-nobody"));
+}
