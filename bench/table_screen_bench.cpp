@@ -1,6 +1,7 @@
 // The offline table on screen at 1488 x 990 under the software renderer: how long from choosing a mode to
-// the table's first frame, how many frames a second while chips fly and the longest of them, and the CPU the
-// table takes while the player is to act and the guests gesture. Run it under a display (Xvfb).
+// the table's first frame, how many frames a second while chips fly and the longest of them, the CPU the
+// table takes while the player is to act and the guests gesture, and what one redraw of the whole window
+// costs. Run it under a display (Xvfb).
 #include "app_storage.h"
 #include "application_state.h"
 #include "club_render_look.h"
@@ -181,11 +182,40 @@ void cpuWhilePlayerToAct(benchmark::State& state) {
     }
 }
 
+// With the player to act, the table redrawn frame after frame though nothing on it changes: what one frame
+// of the whole window costs, in CPU time of all threads (the software renderer's included) and in wall time.
+void costOfARedrawnFrame(benchmark::State& state) {
+    TableWindow screenWindow;
+    TableView* table = screenWindow.open(QStringLiteral("practice"));
+    if (!QTest::qWaitFor([&] { return table->hand().actor == 0; }, 20000)) {
+        state.SkipWithError("the player was never to act");
+        return;
+    }
+    const QMetaObject::Connection redraw = QObject::connect(
+        &screenWindow.window, &QQuickWindow::frameSwapped, &screenWindow.window,
+        [&screenWindow] { screenWindow.window.update(); }, Qt::QueuedConnection);
+    screenWindow.window.update();
+    for (auto _ : state) {
+        const int framesBefore = screenWindow.frames;
+        const std::clock_t before = std::clock();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::qWait(5000);
+        const double cpuSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+        const double frames = std::max(1, screenWindow.frames - framesBefore);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        state.counters["cpu_ms_per_frame"] = 1000.0 * cpuSeconds / frames;
+        state.counters["wall_ms_per_frame"] = static_cast<double>(timer.elapsed()) / frames;
+    }
+    QObject::disconnect(redraw);
+}
+
 } // namespace
 
 BENCHMARK(openTableToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(framesWhileChipsFly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(cpuWhilePlayerToAct)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(costOfARedrawnFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
