@@ -43,9 +43,29 @@ Item {
         viewHeight: club.height
     }
 
-    ClubRenderView {
-        anchors.fill: parent
-        scene: clubState.scene
-        transparent: club.effectsOnly
+    // Over the felt's drawn picture only chips and cards show. Under the lighter look the view's picture is
+    // laid on the window only where they can be: the rest of it is clear, and a software renderer would
+    // otherwise blend the whole window's worth of it at every frame. The view itself keeps its place.
+    Item {
+        id: drawnPart
+
+        readonly property bool clipped: club.effectsOnly && ClubRenderLook.lighter
+        readonly property rect area: clipped ? clubState.drawnArea : Qt.rect(0, 0, club.width, club.height)
+
+        objectName: "drawnPart"
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+        clip: clipped
+
+        ClubRenderView {
+            x: -drawnPart.x
+            y: -drawnPart.y
+            width: club.width
+            height: club.height
+            scene: clubState.scene
+            transparent: club.effectsOnly
+        }
     }
 }

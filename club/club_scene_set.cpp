@@ -352,6 +352,45 @@ bool ClubSceneSet::advance() {
     return true;
 }
 
+QRectF ClubSceneSet::drawnBounds(double width, double height) const {
+    // Spheres around a chip (its rim marks and ring included) and a card, in table space.
+    constexpr double chipReach = 0.07;
+    constexpr double cardReach = 0.35;
+    // Antialiased edges reach a pixel further.
+    constexpr double edge = 2;
+    const ClubVector scale = camera.tableScale();
+    const double largestScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const double pixelsPerUnit = height / (2 * camera.orthographicScale());
+    const QQuaternion turn = camera.rotation();
+    const QVector3D right = turn.rotatedVector(QVector3D(1, 0, 0));
+    const QVector3D up = turn.rotatedVector(QVector3D(0, 1, 0));
+    const QVector3D eye = camera.position().toVector3D();
+    QRectF bounds;
+    const auto cover = [&](const ClubSceneNode& node, double reach) {
+        const QVector3D world(static_cast<float>(node.position.x * scale.x),
+                              static_cast<float>(node.position.y * scale.y),
+                              static_cast<float>(node.position.z * scale.z));
+        const QVector3D offset = world - eye;
+        const QPointF centre(width / 2 + QVector3D::dotProduct(offset, right) * pixelsPerUnit,
+                             height / 2 - QVector3D::dotProduct(offset, up) * pixelsPerUnit);
+        const double radius = reach * largestScale * pixelsPerUnit + edge;
+        bounds |= QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    };
+    for (const ClubNodeGroup* group : {&potGroup, &seatGroup, &awardedGroup, &chipMotionGroup}) {
+        for (const ClubNodeRef& chip : group->children()) {
+            if (chip->opacity > 0) {
+                cover(*chip, chipReach);
+            }
+        }
+    }
+    for (const ClubNodeRef& card : cardMotionGroup.children()) {
+        if (card->opacity > 0) {
+            cover(*card, cardReach);
+        }
+    }
+    return bounds.intersected(QRectF(0, 0, width, height));
+}
+
 bool ClubSceneSet::hasMotion() const {
     return !engine.isIdle() || camera.isGliding();
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QObject>
 #include <QQuaternion>
+#include <QRectF>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
@@ -75,6 +76,9 @@ public:
     // Brings every motion to the clock's time; true when anything moved.
     bool advance();
     bool hasMotion() const;
+    // The part of a view of that size where the chips and cards drawn over the felt's picture (the pot,
+    // the seats' stacks, paid-out chips and every flight) can cover a pixel; empty when there are none.
+    QRectF drawnBounds(double width, double height) const;
 
     bool isEffectsOnly() const { return camera.isEffectsOnly(); }
     QVector3D tableScale() const { return camera.tableScale().toVector3D(); }

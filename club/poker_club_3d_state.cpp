@@ -136,6 +136,7 @@ void PokerClub3DState::appear() {
         set.moveAim(aimFor(next.isPeeking), 0);
     }
     motionTask.setKey(generation);
+    updateDrawnArea();
 }
 
 void PokerClub3DState::applyChanges() {
@@ -163,6 +164,7 @@ void PokerClub3DState::applyChanges() {
     if (old.isPeeking != next.isPeeking) {
         peekingChanged(next.isPeeking);
     }
+    updateDrawnArea();
 }
 
 void PokerClub3DState::sizeChanged() {
@@ -228,8 +230,19 @@ void PokerClub3DState::stopContinuousRendering() {
 }
 
 bool PokerClub3DState::frame() {
-    set.advance();
+    if (set.advance()) {
+        updateDrawnArea();
+    }
     return rendering || set.hasMotion();
+}
+
+void PokerClub3DState::updateDrawnArea() {
+    const QRectF bounds = set.drawnBounds(handled.width, handled.height);
+    const QRectF whole = bounds.isEmpty() ? QRectF() : QRectF(bounds.toAlignedRect());
+    if (whole != drawn) {
+        drawn = whole;
+        emit drawnAreaChanged();
+    }
 }
 
 bool PokerClub3DState::reduceMotion() {

@@ -46,6 +46,8 @@ class PokerClub3DState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool rendersMotion READ rendersMotion NOTIFY rendersMotionChanged FINAL)
     Q_PROPERTY(qint64 animationGeneration READ animationGeneration NOTIFY rendersMotionChanged FINAL)
     Q_PROPERTY(ClubSceneSet* scene READ scene CONSTANT FINAL)
+    // Where in the view the scene's chips and cards can show (ClubSceneSet::drawnBounds), whole pixels.
+    Q_PROPERTY(QRectF drawnArea READ drawnArea NOTIFY drawnAreaChanged FINAL)
 
 public:
     static constexpr double motionWindowSeconds = 2.3;
@@ -80,6 +82,7 @@ public:
     void setViewHeight(double height);
 
     bool rendersMotion() const { return rendering; }
+    QRectF drawnArea() const { return drawn; }
     qint64 animationGeneration() const { return generation; }
     ClubSceneSet* scene() { return &set; }
     const ClubSceneSet& sceneSet() const { return set; }
@@ -103,6 +106,7 @@ signals:
     void seatStacksChanged();
     void viewSizeChanged();
     void rendersMotionChanged();
+    void drawnAreaChanged();
 
 private:
     struct Inputs {
@@ -124,6 +128,7 @@ private:
     void startMotion();
     void stopContinuousRendering();
     bool frame();
+    void updateDrawnArea();
     static bool reduceMotion();
     static double aimFor(bool peeking);
 
@@ -138,6 +143,7 @@ private:
     Scheduler::Wait pendingChanges;
     bool rendering = false;
     qint64 generation = 0;
+    QRectF drawn;
     ClubFrameTicker ticker;
     KeyedTask<qint64> motionTask;
 };

@@ -1,5 +1,8 @@
+#include "club_render_look.h"
 #include "club_scene.h"
 #include "club_scene_set.h"
+#include "full_look_switch.h"
+#include "poker_club_3d_state.h"
 #include "shared_manual_scheduler.h"
 
 #include <QGuiApplication>
@@ -261,6 +264,81 @@ TEST_F(ClubRender, AHandUnderWayInBothModes) {
         scheduler.advance(std::chrono::seconds(3));
         EXPECT_FALSE(club->property("rendersMotion").toBool());
     }
+}
+
+// Every pixel the chips and cards change lies in the drawn area, at rest, in flight and in the payout.
+TEST_F(ClubRender, TheDrawnAreaHoldsEveryPixelTheChipsAndCardsChange) {
+    ClubScene scene({1488, 990}, clubScene(true));
+    ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+    QQuickItem* club = scene.find("club");
+    const auto* state = club->findChild<PokerClub3DState*>();
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(scene.qml().show());
+    const QImage empty = scene.qml().grab();
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_TRUE(state->drawnArea().isEmpty()) << "no chips, nothing drawn";
+
+    const auto expectAllInside = [&](const char* moment) {
+        const QImage image = scene.qml().grab();
+        ASSERT_FALSE(image.isNull());
+        const QRect area = state->drawnArea().toRect();
+        int changed = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (difference(image.pixel(x, y), empty.pixel(x, y)) > 12) {
+                    ++changed;
+                    outside += !area.contains(x, y);
+                }
+            }
+        }
+        EXPECT_GT(changed, 500) << moment;
+        EXPECT_EQ(outside, 0) << moment << ": area " << area.x() << ", " << area.y() << " " << area.width()
+                              << " x " << area.height();
+    };
+    club->setProperty("motionLayout", handLayout());
+    club->setProperty("seatStacks", QVariantList{1480, 975, 2210, 640, 1335});
+    club->setProperty("pot", 240);
+    scheduler.runDue();
+    expectAllInside("at rest");
+    const QSizeF rest = state->drawnArea().size();
+    EXPECT_LT(rest.width() * rest.height(), 0.6 * 1488 * 990)
+        << "the stacks and the pot leave most of it clear";
+
+    club->setProperty("pot", 540);
+    club->setProperty("chipMoves", QVariantList{move(1, 2, 300)});
+    club->setProperty("boardCount", 3);
+    scheduler.runDue();
+    scheduler.advance(std::chrono::milliseconds(230));
+    expectAllInside("chips and cards in flight");
+    scheduler.advance(std::chrono::seconds(3));
+    club->setProperty("pot", 0);
+    club->setProperty("chipMoves", QVariantList{move(1, 2, 300), move(2, 4, 540, true)});
+    scheduler.runDue();
+    scheduler.advance(std::chrono::milliseconds(700));
+    expectAllInside("the payout");
+}
+
+TEST_F(ClubRender, UnderTheLighterLookTheViewOverTheFeltIsLaidOnlyOnItsDrawnArea) {
+    const FullLookSwitch unset("");
+    ClubRenderLook::shared().setRendererName(QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    for (const bool effectsOnly : {true, false}) {
+        ClubScene scene({1488, 990}, clubScene(effectsOnly));
+        ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
+        QQuickItem* club = scene.find("club");
+        club->setProperty("motionLayout", handLayout());
+        club->setProperty("seatStacks", QVariantList{1480, 975, 2210, 640, 1335});
+        scheduler.runDue();
+        const auto* state = club->findChild<PokerClub3DState*>();
+        QQuickItem* part = scene.find("drawnPart");
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->clip(), effectsOnly);
+        const QRectF laid(part->x(), part->y(), part->width(), part->height());
+        EXPECT_EQ(laid, effectsOnly ? state->drawnArea() : QRectF(0, 0, 1488, 990));
+        EXPECT_EQ(part->childItems().front()->mapToItem(club, QPointF(0, 0)), QPointF(0, 0))
+            << "the view keeps its place";
+    }
+    ClubRenderLook::shared().setRendererName(QString());
 }
 
 } // namespace
