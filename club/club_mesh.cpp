@@ -217,8 +217,9 @@ ClubMesh clubChipInlayMesh(ClubMeshDetail detail) {
     ClubMesh mesh;
     QMatrix4x4 ring;
     ring.translate(0, 0.008f, 0);
-    mesh.append(clubTorusMesh(0.04224f, 0.0024f, 24, 6), ring);
-    const float chamfer = detail == ClubMeshDetail::full ? 0.0008f : 0.0f;
+    const bool full = detail == ClubMeshDetail::full;
+    mesh.append(clubTorusMesh(0.04224f, 0.0024f, 24, full ? 6 : 3), ring);
+    const float chamfer = full ? 0.0008f : 0.0f;
     const ClubMesh mark = clubChamferedBoxMesh(0.014f, 0.01316f, 0.011f, chamfer, ClubBoxFaces::all);
     for (int index = 0; index < 6; ++index) {
         const float angle = 2 * pi * fraction(index, 6);

@@ -41,7 +41,8 @@ ClubMesh clubChamferedBoxMesh(float width, float height, float length, float cha
                               ClubBoxFaces faces);
 
 // The inlay of a chip: the ring on its top face and the six edge marks, in the chip's own space. The light
-// detail leaves the marks' edges square: their rounding is a fraction of a pixel at the table's size, and
-// square marks take a tenth of the triangles, which a software renderer draws one by one.
+// detail leaves the marks' edges square and gives the ring's pipe three sides instead of six: both are a
+// fraction of a pixel at the table's size, and the light inlay takes a sixteenth of the triangles, which
+// a software renderer shades one by one.
 enum class ClubMeshDetail { full, light };
 ClubMesh clubChipInlayMesh(ClubMeshDetail detail = ClubMeshDetail::full);

@@ -122,13 +122,13 @@ TEST(ClubMesh, TheChipInlayRingsTheTopAndMarksTheEdge) {
     EXPECT_NEAR(inlay.minimum().x(), -0.06072f - 0.007f, 1e-4);
 }
 
-TEST(ClubMesh, TheLightChipInlayKeepsItsShapeWithATenthOfTheTriangles) {
+TEST(ClubMesh, TheLightChipInlayKeepsItsShapeWithASixteenthOfTheTriangles) {
     const ClubMesh full = clubChipInlayMesh(ClubMeshDetail::full);
     const ClubMesh light = clubChipInlayMesh(ClubMeshDetail::light);
-    // The ring: 24 x 6 quads. A mark: 6 faces of 7 x 7 quads with their rounded bands, or of one quad.
+    // The ring: 24 x 6 quads, or 24 x 3. A mark: 6 faces of 7 x 7 quads with their rounded bands, or of one.
     EXPECT_EQ(full.indices.size() / 3, 24 * 6 * 2 + 6 * 6 * 7 * 7 * 2);
-    EXPECT_EQ(light.indices.size() / 3, 24 * 6 * 2 + 6 * 6 * 2);
-    EXPECT_LT(light.indices.size() * 10, full.indices.size() + full.indices.size() / 20);
+    EXPECT_EQ(light.indices.size() / 3, 24 * 3 * 2 + 6 * 6 * 2);
+    EXPECT_LT(light.indices.size() * 16, full.indices.size());
     // Square corners reach no further than the 0.0008 rounding they leave out.
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(light.minimum()[axis], full.minimum()[axis], 0.0008) << axis;
