@@ -83,9 +83,16 @@ Item {
                 font.weight: Font.DemiBold
                 anchors.verticalCenter: parent.verticalCenter
             }
+            // Over a count, so the cards live on through the seat's changes (see the plates' repeater).
             Repeater {
-                model: plate.seat.cards
-                CardFace { required property var modelData; card: modelData; emphasized: modelData.emphasized; width: plate.cardWidth }
+                model: (plate.seat.cards || []).length
+                CardFace {
+                    required property int index
+                    readonly property var modelData: plate.seat.cards[index]
+                    card: modelData
+                    emphasized: modelData.emphasized
+                    width: plate.cardWidth
+                }
             }
         }
         Rectangle {

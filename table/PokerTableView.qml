@@ -79,11 +79,14 @@ Item {
             Accessible.ignored: true
         }
 
-        // Without the table picture the opponents sit here as figures.
+        // Without the table picture the opponents sit here as figures. The seats' figures and plates repeat
+        // over a count, not the list: every change of the table gives a new list, and a list model would make
+        // them all anew each time; with a count they live on and only their bindings follow.
         Repeater {
-            model: view.layers.seatRing ? face.seats : []
+            model: view.layers.seatRing ? face.seats.length : 0
             ClubPortrait {
-                required property var modelData
+                required property int index
+                readonly property var modelData: face.seats[index]
                 visible: modelData.member !== ""
                 member: modelData.member
                 reaction: modelData.reaction
@@ -96,9 +99,10 @@ Item {
 
         Repeater {
             id: plates
-            model: face.seats
+            model: face.seats.length
             PokerSeatPlate {
-                required property var modelData
+                required property int index
+                readonly property var modelData: face.seats[index]
                 objectName: "seatPlate" + modelData.seat
                 seat: modelData
                 fontSize: view.layout.plateFont
