@@ -5,6 +5,7 @@
 #include "app_storage.h"
 #include "application_state.h"
 #include "club_render_look.h"
+#include "club_scene_set.h"
 #include "data_folder.h"
 #include "table_view.h"
 #include "window_teardown.h"
@@ -71,11 +72,13 @@ struct TableWindow {
     }
 };
 
-// The frames while the club draws motion, as the GUI thread sees them: how many a second, and the longest.
+// The frames while chips or cards fly (the club's scene moves), as the GUI thread sees them: how many a
+// second, and the longest. The club keeps rendering for a while after a flight lands; those frames, drawn
+// only for the guests' gestures, are not flights and are not counted.
 class MotionFrames {
 public:
     explicit MotionFrames(TableWindow& screenWindow)
-        : club(screenWindow.root->findChild<QObject*>(QStringLiteral("club3D"))) {
+        : scene(sceneOf(screenWindow)) {
         clock.start();
         connection =
             QObject::connect(&screenWindow.window, &QQuickWindow::afterAnimating, [this] { frame(); });
@@ -90,9 +93,14 @@ public:
     }
 
 private:
+    static const ClubSceneSet* sceneOf(TableWindow& screenWindow) {
+        QObject* club = screenWindow.root->findChild<QObject*>(QStringLiteral("club3D"));
+        return club == nullptr ? nullptr : club->property("scene").value<ClubSceneSet*>();
+    }
+
     void frame() {
         const qint64 now = clock.nsecsElapsed();
-        const bool inMotion = club != nullptr && club->property("rendersMotion").toBool();
+        const bool inMotion = scene != nullptr && scene->hasMotion();
         if (inMotion && previous >= 0) {
             longest = std::max(longest, now - previous);
             moving += now - previous;
@@ -101,7 +109,7 @@ private:
         previous = inMotion ? now : -1;
     }
 
-    QObject* club;
+    const ClubSceneSet* scene;
     QElapsedTimer clock;
     QMetaObject::Connection connection;
     qint64 previous = -1;
