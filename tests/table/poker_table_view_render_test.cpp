@@ -6,6 +6,7 @@
 #include "stepped_animation_driver.h"
 #include "table_view_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -264,6 +265,27 @@ TEST_F(PokerTableViewRender, PlayerStackRollsOnlyWithMotion) {
     playOut(*table, [&] { table->allIn(); });
     EXPECT_FALSE(leaving->isVisible());
     EXPECT_DOUBLE_EQ(current->opacity(), 1.0);
+}
+
+TEST_F(PokerTableViewRender, ThePlatesLiveOnThroughAHandAndFollowItsChanges) {
+    auto table = makeTable(PlayMode::practice, "mira", "Игрок");
+    auto scene = drawTable(*table, {1488, 990});
+    untilPlayerOrEnd(*table);
+    ASSERT_EQ(table->hand().actor, 0);
+    std::vector<QPointer<QQuickItem>> plates;
+    for (int seat = 1; seat <= 4; ++seat) {
+        plates.emplace_back(child(*scene, QStringLiteral("seatPlate%1").arg(seat).toUtf8().constData()));
+        ASSERT_TRUE(plates.back()) << seat;
+    }
+    const QVariant before = plates.front()->property("seat");
+    playOut(*table, [&] { table->allIn(); });
+    // A plate made anew lets its old item go through a deferred delete.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (std::size_t index = 0; index < plates.size(); ++index) {
+        EXPECT_TRUE(plates[index]) << "plate " << index + 1 << " was made anew";
+    }
+    ASSERT_TRUE(plates.front());
+    EXPECT_NE(plates.front()->property("seat"), before) << "the plate shows the seat's new state";
 }
 
 TEST_F(PokerTableViewRender, HintRulesAndPause) {
