@@ -26,7 +26,7 @@ static std::optional<ClubImageInfo> headerOf(QImageReader& reader) {
                          QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha};
 }
 
-static std::optional<ClubImageInfo> headerOf(const QImage& image) {
+std::optional<ClubImageInfo> clubImageInfoOf(const QImage& image) {
     if (image.isNull()) {
         return std::nullopt;
     }
@@ -41,7 +41,7 @@ static QImage scaledTo(const QImage& image, const QSize& size) {
 }
 
 std::optional<ClubImageInfo> ClubAssetStore::namedImageInfo(const QString& name) const {
-    return headerOf(namedImage(name));
+    return clubImageInfoOf(namedImage(name));
 }
 
 QImage ClubAssetStore::namedImageAt(const QString& name, const QSize& size) const {
@@ -150,7 +150,7 @@ std::optional<ClubImageInfo> clubImageInfo(const QString& name, const ClubImageC
         return std::nullopt;
     }
     if (std::optional<QImage> cached = cache.find(name)) {
-        return headerOf(*cached);
+        return clubImageInfoOf(*cached);
     }
     if (std::optional<QByteArray> bytes = store.dataAsset(name)) {
         QBuffer buffer;

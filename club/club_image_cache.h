@@ -62,6 +62,9 @@ private:
 QImage clubImage(const QString& name);
 QImage clubImage(const QString& name, ClubImageCache& cache, const ClubAssetStore& store);
 
+// What a decoded picture's header would tell (nullopt for a null image).
+std::optional<ClubImageInfo> clubImageInfoOf(const QImage& image);
+
 // The artwork's header alone, without decoding it: whether it exists, its size and its alpha.
 std::optional<ClubImageInfo> clubImageInfo(const QString& name);
 std::optional<ClubImageInfo> clubImageInfo(const QString& name, const ClubImageCache& cache,

@@ -85,8 +85,7 @@ void ClubImageItem::reload() {
         image = QImage();
     } else {
         image = backImage(backStyle);
-        header = image.isNull() ? std::nullopt
-                                : std::optional(ClubImageInfo{image.size(), image.hasAlphaChannel()});
+        header = clubImageInfoOf(image);
     }
     markOpaqueWhenCovered();
     update();
