@@ -61,7 +61,7 @@ std::unique_ptr<PokerGameCenter> PokerApp::makeGameCenter() {
 }
 
 bool PokerApp::open() {
-    ReduceMotion::shared().readDesktopSetting();
+    const bool motionSettingKnown = ReduceMotion::shared().readKdeSetting();
     engine.setInitialProperties({
         {QStringLiteral("tournamentHistory"), QVariant::fromValue<QObject*>(tournamentHistory_.get())},
         {QStringLiteral("gameCenter"), QVariant::fromValue<QObject*>(gameCenter_.get())},
@@ -74,6 +74,9 @@ bool PokerApp::open() {
     fitWindowToScreen();
     if (QQuickWindow* shown = window()) {
         ClubRenderLook::shared().watch(*shown);
+        if (!motionSettingKnown) {
+            askGnomeOnceDrawn(*shown);
+        }
     }
     startupTask.restart();
     return true;
@@ -84,6 +87,15 @@ int PokerApp::run() {
         return 1;
     }
     return QGuiApplication::exec();
+}
+
+void PokerApp::askGnomeOnceDrawn(QQuickWindow& shown) {
+    // GNOME's answer comes from a child process, which before the first frame takes the cores from a
+    // software renderer compiling that frame's shaders; the splash's wait is chosen before it either way.
+    QObject::connect(
+        &shown, &QQuickWindow::frameSwapped, &ReduceMotion::shared(),
+        [] { ReduceMotion::shared().askGnomeSetting(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void PokerApp::fitWindowToScreen() const {

@@ -49,6 +49,7 @@ public:
 private:
     static std::unique_ptr<ObservableTournamentHistory> makeTournamentHistory();
     static std::unique_ptr<PokerGameCenter> makeGameCenter();
+    static void askGnomeOnceDrawn(QQuickWindow& shown);
     // The window opens at its designed size only where the screen has room for it.
     void fitWindowToScreen() const;
 

@@ -50,11 +50,15 @@ void ReduceMotion::setOverride(std::optional<bool> value) {
     }
 }
 
-void ReduceMotion::readDesktopSetting() {
-    if (const auto kde = kdeReducesMotion()) {
+bool ReduceMotion::readKdeSetting() {
+    const auto kde = kdeReducesMotion();
+    if (kde) {
         setDesktopValue(*kde);
-        return;
     }
+    return kde.has_value();
+}
+
+void ReduceMotion::askGnomeSetting() {
     const auto gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     if (gsettings.isEmpty()) {
         return;

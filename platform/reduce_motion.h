@@ -7,8 +7,8 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The desktop's wish for less motion. Off until the desktop's animation setting has been read
-// (readDesktopSetting, which the app calls once at start-up): KDE's animation speed 0, or GNOME's
+// The desktop's wish for less motion. Off until the desktop's animation setting has been read (the app
+// reads KDE's and asks GNOME's once at start-up): KDE's animation speed 0, or GNOME's
 // "enable-animations" switched off, turn it on. Tests set it with setOverride.
 class ReduceMotion : public QObject {
     Q_OBJECT
@@ -22,8 +22,10 @@ public:
     bool isEnabled() const;
     // A value wins over the desktop's setting; none returns to the desktop's.
     void setOverride(std::optional<bool> value);
-    // Reads KDE's setting at once and asks GNOME's without blocking; the answer may arrive later.
-    void readDesktopSetting();
+    // Reads KDE's setting at once; false when KDE has none.
+    bool readKdeSetting();
+    // Asks GNOME's through a child process without blocking; the answer may arrive later.
+    void askGnomeSetting();
 
 signals:
     void enabledChanged();

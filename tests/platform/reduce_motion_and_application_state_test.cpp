@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -48,16 +49,21 @@ TEST(ReduceMotionTest, OverrideWinsAndEveryChangeIsAnnounced) {
 
 TEST(ReduceMotionTest, KdeAnimationSpeedZeroTurnsItOn) {
     struct Case {
-        QByteArray kdeGlobals;
+        std::optional<QByteArray> kdeGlobals;
+        bool answered;
         bool expected;
     };
-    for (const auto& [kdeGlobals, expected] : {Case{"[KDE]\nAnimationDurationFactor=0\n", true},
-                                               Case{"[KDE]\nAnimationDurationFactor=0.5\n", false}}) {
+    for (const auto& [kdeGlobals, answered, expected] :
+         {Case{"[KDE]\nAnimationDurationFactor=0\n", true, true},
+          Case{"[KDE]\nAnimationDurationFactor=0.5\n", true, false},
+          Case{"[General]\nColorScheme=Breeze\n", false, false}, Case{std::nullopt, false, false}}) {
         const TemporaryHome home;
-        home.writeKdeGlobals(kdeGlobals);
+        if (kdeGlobals) {
+            home.writeKdeGlobals(*kdeGlobals);
+        }
         ReduceMotion reduceMotion;
-        reduceMotion.readDesktopSetting();
-        EXPECT_EQ(reduceMotion.isEnabled(), expected) << kdeGlobals.toStdString();
+        EXPECT_EQ(reduceMotion.readKdeSetting(), answered) << kdeGlobals.value_or("no file").toStdString();
+        EXPECT_EQ(reduceMotion.isEnabled(), expected) << kdeGlobals.value_or("no file").toStdString();
     }
 }
 
