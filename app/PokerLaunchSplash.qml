@@ -2,21 +2,22 @@ import QtQuick
 import Korvane.App
 import Korvane.Club
 
-// The launch splash: the club's dark green, the launch mark and the loading bar.
+// The launch splash: the club's dark green, the launch mark and the loading bar, all of them pictures drawn at
+// build time (tools/launch_splash), so that the first frame draws with a single shader program.
 Item {
     id: splash
 
     // While true, no click, wheel or hover reaches what lies under the splash.
     property bool takesInput: true
-    readonly property color clubGold: ClubPalette.clubGold
 
     PokerLaunchSplashState {
         id: bar
     }
 
-    Rectangle {
+    Image {
         anchors.fill: parent
-        color: Qt.rgba(0.035, 0.09, 0.065, 1)
+        source: "qrc:/images/poker-launch-ground.png"
+        Accessible.ignored: true
     }
 
     Image {
@@ -38,21 +39,19 @@ Item {
         Accessible.role: Accessible.ProgressBar
         Accessible.name: ClubText.text("Загрузка Korvane Poker")
 
-        Rectangle {
+        Image {
             anchors.fill: parent
-            radius: height / 2
-            color: splash.clubGold
+            source: "qrc:/images/poker-launch-track.png"
             opacity: 0.3
             Accessible.ignored: true
         }
 
-        Rectangle {
+        Image {
             objectName: "loadingPill"
             width: 36
             height: parent.height
             x: (parent.width - width) / 2 + bar.barOffset
-            radius: height / 2
-            color: splash.clubGold
+            source: "qrc:/images/poker-launch-pill.png"
             Accessible.ignored: true
         }
     }

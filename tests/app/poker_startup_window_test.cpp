@@ -37,6 +37,12 @@ QColor blend(const QColor& top, double opacity, const QColor& bottom) {
            << ", expected " << expected.name().toStdString();
 }
 
+// The pixel row through the middle of the loading bar, which its anchors lay on whole pixels.
+int barRow(const QObject& scene) {
+    const auto* bar = scene.findChild<QQuickItem*>(QStringLiteral("loadingBar"));
+    return bar == nullptr ? -1 : static_cast<int>(std::floor(bar->mapToScene({0, bar->height() / 2}).y()));
+}
+
 // The lobby's own look is drawn elsewhere: here it only matters that the splash has gone from a point.
 bool splashShows(const QImage& frame, QPoint point) {
     return near(frame, point, splashBackground, 6);
@@ -77,7 +83,8 @@ TEST_F(PokerStartupWindowTest, TheWindowOpensAt1488By990WithTheSplashUpToItsTopE
     }
     EXPECT_FALSE(near(frame, centre, splashBackground, 20)) << "the launch mark covers the centre";
     // The bar, 106 points below the centre: at the start the pill covers the track's left 36 points.
-    const int barY = centre.y() + 106;
+    const int barY = barRow(*scene.window());
+    EXPECT_NEAR(barY, centre.y() + 106, 1);
     EXPECT_TRUE(near(frame, QPoint{centre.x() - 44, barY}, clubGold));
     EXPECT_TRUE(near(frame, QPoint{centre.x() - 12, barY}, clubGold));
     EXPECT_TRUE(near(frame, QPoint{centre.x() + 20, barY}, blend(clubGold, 0.3, splashBackground)));
@@ -97,7 +104,8 @@ TEST_F(PokerStartupWindowTest, UnderReduceMotionThePillRestsInTheMiddleAndTheSpl
         << scene.errors().toStdString();
     const auto frame = scene.grab();
     ASSERT_FALSE(frame.isNull());
-    const int barY = 200 + 106;
+    const int barY = barRow(*scene.rootItem());
+    EXPECT_NEAR(barY, 200 + 106, 1);
     EXPECT_TRUE(near(frame, QPoint{200 - 16, barY}, clubGold));
     EXPECT_TRUE(near(frame, QPoint{200 + 16, barY}, clubGold));
     EXPECT_TRUE(near(frame, QPoint{200 - 30, barY}, blend(clubGold, 0.3, splashBackground)));
