@@ -6,10 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 ClubImageItem::ClubImageItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
 }
 
 void ClubImageItem::setName(const QString& value) {
@@ -35,8 +36,7 @@ void ClubImageItem::setShape(Shape value) {
         return;
     }
     clipShape = value;
-    markOpaqueWhenCovered();
-    update();
+    renewPicture();
     emit shapeChanged();
 }
 
@@ -45,7 +45,7 @@ void ClubImageItem::setRadius(double value) {
         return;
     }
     cornerRadius = value;
-    update();
+    renewPicture();
     emit shapeChanged();
 }
 
@@ -54,8 +54,7 @@ void ClubImageItem::setFillMode(FillMode value) {
         return;
     }
     mode = value;
-    markOpaqueWhenCovered();
-    update();
+    renewPicture();
     emit shapeChanged();
 }
 
@@ -64,7 +63,7 @@ void ClubImageItem::setBottomAligned(bool value) {
         return;
     }
     alignedToBottom = value;
-    update();
+    renewPicture();
     emit shapeChanged();
 }
 
@@ -87,28 +86,49 @@ void ClubImageItem::reload() {
         image = backImage(backStyle);
         header = clubImageInfoOf(image);
     }
-    markOpaqueWhenCovered();
-    update();
+    decoded = backStyle.isEmpty() ? QSize() : image.size();
+    renewPicture();
     if (wasAvailable != available()) {
         emit availableChanged();
     }
 }
 
-void ClubImageItem::markOpaqueWhenCovered() {
-    // An opaque picture that covers the whole item hides what lies under it, which the renderer then skips.
-    const bool covers = mode != FillMode::PreserveAspectFit && clipShape == Shape::Rectangle;
-    setOpaquePainting(covers && header && !header->hasAlpha);
+void ClubImageItem::renewPicture() {
+    pictureStale = true;
+    update();
 }
 
-void ClubImageItem::decodeForDrawing() {
-    if (!backStyle.isEmpty() || !header) {
+bool ClubImageItem::drawsOpaque() const {
+    return clipShape == Shape::Rectangle && header && !header->hasAlpha;
+}
+
+QSize ClubImageItem::shownPixels() const {
+    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
+    return (targetRect().size() * ratio).toSize().expandedTo(QSize(1, 1));
+}
+
+bool ClubImageItem::decodeSizeChanged() const {
+    return backStyle.isEmpty() && header && decoded != clubDecodeSize(header->size, shownPixels());
+}
+
+void ClubImageItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size()) {
         return;
     }
-    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
-    const QSize shown = (targetRect().size() * ratio).toSize().expandedTo(QSize(1, 1));
-    if (image.isNull() || image.size() != clubDecodeSize(header->size, shown)) {
-        image = clubImage(assetName, shown);
+    // A rectangle's texture only moves and stretches with the item, until another decode size is due.
+    if (clipShape != Shape::Rectangle || decodeSizeChanged()) {
+        pictureStale = true;
     }
+    update();
+}
+
+void ClubImageItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
+        pictureStale = true;
+        update();
+    }
+    QQuickItem::itemChange(change, value);
 }
 
 QRectF ClubImageItem::targetRect() const {
@@ -124,45 +144,97 @@ QRectF ClubImageItem::targetRect() const {
     return QRectF(QPointF(bounds.center().x() - filled.width() / 2, top), filled);
 }
 
-void ClubImageItem::paint(QPainter* painter) {
-    decodeForDrawing();
-    if (image.isNull()) {
-        return;
+QImage ClubImageItem::pictureForTexture() {
+    if (clipShape != Shape::Rectangle) {
+        return shapedPicture();
     }
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!backStyle.isEmpty()) {
+        return image;
+    }
+    // Held only by the texture from here on.
+    QImage artwork = clubImage(assetName, shownPixels());
+    decoded = artwork.size();
+    return artwork;
+}
+
+QImage ClubImageItem::shapedPicture() {
+    if (backStyle.isEmpty() && header && (image.isNull() || decodeSizeChanged())) {
+        image = clubImage(assetName, shownPixels());
+        decoded = image.size();
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QSize pixels = (size() * ratio).toSize();
+    if (image.isNull() || pixels.isEmpty()) {
+        return {};
+    }
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.scale(ratio, ratio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF bounds(0, 0, width(), height());
     QPainterPath clip;
-    switch (clipShape) {
-    case Shape::Rectangle:
-        clip.addRect(bounds);
-        break;
-    case Shape::Circle:
+    if (clipShape == Shape::Circle) {
         clip.addEllipse(bounds);
-        break;
-    case Shape::RoundedRectangle:
+    } else {
         clip.addRoundedRect(bounds, cornerRadius, cornerRadius);
-        break;
     }
     // A textured fill keeps the shape's edge antialiased, which a clip path would not.
     const QRectF target = targetRect();
-    if (mode == FillMode::PreserveAspectFit && clipShape == Shape::Rectangle) {
-        // A fitted picture lies inside the item: nothing to clip, and a repeating texture would bleed
-        // into the room it leaves free.
-        painter->drawImage(target, image);
-        return;
-    }
     if (mode == FillMode::PreserveAspectFit) {
-        QPainterPath picture;
-        picture.addRect(target);
-        clip = clip.intersected(picture);
+        QPainterPath fitted;
+        fitted.addRect(target);
+        clip = clip.intersected(fitted);
     }
     QTransform placement;
     placement.translate(target.x(), target.y());
     placement.scale(target.width() / image.width(), target.height() / image.height());
     QBrush texture(image);
     texture.setTransform(placement);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(texture);
-    painter->drawPath(clip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(texture);
+    painter.drawPath(clip);
+    painter.end();
+    return picture;
+}
+
+void ClubImageItem::place(QSGImageNode& node) const {
+    const QRectF bounds(0, 0, width(), height());
+    const QSizeF texture = node.texture()->textureSize();
+    if (clipShape != Shape::Rectangle) {
+        node.setRect(bounds);
+        node.setSourceRect(QRectF(QPointF(), texture));
+        return;
+    }
+    // The part of the picture inside the item: all of it when stretched or fitted, the middle when cropped.
+    const QRectF target = targetRect();
+    const QRectF shown = target.intersected(bounds);
+    const double across = texture.width() / target.width();
+    const double down = texture.height() / target.height();
+    node.setRect(shown);
+    node.setSourceRect(QRectF((shown.x() - target.x()) * across, (shown.y() - target.y()) * down,
+                              shown.width() * across, shown.height() * down));
+}
+
+QSGNode* ClubImageItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    auto* imageNode = static_cast<QSGImageNode*>(node);
+    if (imageNode == nullptr || pictureStale) {
+        // A new texture comes with a new node, which owns it and lets the old one go with the old node.
+        delete imageNode;
+        imageNode = nullptr;
+        const QImage picture = header && width() > 0 && height() > 0 ? pictureForTexture() : QImage();
+        pictureStale = false;
+        if (picture.isNull()) {
+            return nullptr;
+        }
+        imageNode = window()->createImageNode();
+        imageNode->setTexture(window()->createTextureFromImage(
+            picture, picture.hasAlphaChannel() ? QQuickWindow::CreateTextureOptions()
+                                               : QQuickWindow::TextureIsOpaque));
+        imageNode->setOwnsTexture(true);
+    }
+    imageNode->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    place(*imageNode);
+    return imageNode;
 }

@@ -3,13 +3,18 @@
 #include "club_image_cache.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QSGImageNode;
+
 // Artwork for QML, drawn from clubImage or from a drawn card back, clipped to its shape.
-// Qt Quick 6.4 has no shaped clipping of its own, so the clip is drawn here. Artwork is decoded when it is
-// first drawn, at the size it is drawn (clubDecodeSize), and again only when that size changes.
-class ClubImageItem : public QQuickPaintedItem {
+// Artwork is decoded when it is first drawn, at the size it is drawn (clubDecodeSize), and again only when
+// that size changes. A rectangle shows the decoded artwork as its texture, and the decoded copy is let go
+// once the texture holds it. Qt Quick 6.4 has no shaped clipping of its own, so a circle or a rounded
+// rectangle is painted, clipped, into a picture of the item's size, and keeps its decoded artwork for
+// repainting.
+class ClubImageItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClubImage)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY sourceChanged)
@@ -43,10 +48,15 @@ public:
     bool bottomAligned() const { return alignedToBottom; }
     void setBottomAligned(bool value);
     bool available() const { return header.has_value(); }
-    // The size the artwork is held at in memory (empty until it is first drawn).
-    QSize decodedSize() const { return image.size(); }
+    // The size the artwork is held at, in memory or in its texture (empty until it is first drawn).
+    QSize decodedSize() const { return decoded; }
+    // Whether what it draws has no transparent part, so that the renderer skips what lies under it.
+    bool drawsOpaque() const;
 
-    void paint(QPainter* painter) override;
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 signals:
     void sourceChanged();
@@ -55,9 +65,14 @@ signals:
 
 private:
     void reload();
-    void markOpaqueWhenCovered();
+    // Asks for a new texture, made at the next sync.
+    void renewPicture();
+    QSize shownPixels() const;
+    bool decodeSizeChanged() const;
     QRectF targetRect() const;
-    void decodeForDrawing();
+    QImage pictureForTexture();
+    QImage shapedPicture();
+    void place(QSGImageNode& node) const;
 
     QString assetName;
     QString backStyle;
@@ -66,5 +81,8 @@ private:
     FillMode mode = FillMode::Stretch;
     bool alignedToBottom = false;
     std::optional<ClubImageInfo> header;
+    // A card back, or the decoded artwork of a shaped picture.
     QImage image;
+    QSize decoded;
+    bool pictureStale = true;
 };

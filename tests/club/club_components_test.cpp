@@ -183,11 +183,11 @@ TEST_F(ClubComponents, AnOpaquePictureCoveringItsItemIsDrawnOpaque) {
         ClubImage { objectName: "figure"; width: 80; height: 60; name: "table-mira-calm" } })");
     ASSERT_TRUE(scene.loaded) << scene.errors().toStdString();
     const auto opaque = [&](const char* name) {
-        return qobject_cast<QQuickPaintedItem*>(scene.find(name))->opaquePainting();
+        return qobject_cast<ClubImageItem*>(scene.find(name))->drawsOpaque();
     };
     EXPECT_TRUE(opaque("cropped"));
     EXPECT_TRUE(opaque("stretched"));
-    EXPECT_FALSE(opaque("fitted")) << "leaves room uncovered";
+    EXPECT_TRUE(opaque("fitted")) << "draws only where its picture lies";
     EXPECT_FALSE(opaque("round")) << "leaves its corners uncovered";
     EXPECT_FALSE(opaque("figure")) << "has transparent parts";
 }
