@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QScreen>
+#include <malloc.h>
 
 PokerApp::Services PokerApp::Services::standard() {
     Services services;
@@ -47,6 +48,19 @@ void PokerApp::nameApplication() {
 
 void PokerApp::chooseLocale() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::system().territory()));
+}
+
+void PokerApp::limitMemory() {
+    // Artwork and textures come and go in buffers of megabytes (under a software renderer textures live in
+    // main memory too). glibc's sliding threshold would keep each freed one in the heap; from 256 KiB up they
+    // are mapped apart and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The splash's pictures are all that the scene graph's texture atlas holds, and Qt sizes the atlas to
+    // the screen: 8 MiB at 1600 × 1000.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 }
 
 std::unique_ptr<ObservableTournamentHistory> PokerApp::makeTournamentHistory() {

@@ -41,6 +41,8 @@ public:
     // The program speaks only Russian, so numbers, dates and "and" lists follow Russian rules in the
     // desktop's own territory, as a program with a single language does on other systems.
     static void chooseLocale();
+    // Memory settings for the allocator and the scene graph, made before the application object.
+    static void limitMemory();
 
     ObservableTournamentHistory& tournamentHistory() const { return *tournamentHistory_; }
     PokerGameCenter& gameCenter() const { return *gameCenter_; }
