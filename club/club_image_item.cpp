@@ -152,6 +152,7 @@ QImage ClubImageItem::pictureForTexture() {
         return image;
     }
     // Held only by the texture from here on.
+    image = QImage();
     QImage artwork = clubImage(assetName, shownPixels());
     decoded = artwork.size();
     return artwork;
