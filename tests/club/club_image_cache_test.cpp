@@ -36,6 +36,14 @@ public:
     }
 };
 
+// A red portrait as encoded bytes and a blue, opaque figure as a named image.
+void addMira(CountingAssets& assets, QSize portrait, QSize figure) {
+    assets.data["portrait-mira"] = encodedPng(portrait.width(), portrait.height(), Qt::red);
+    QImage named(figure, QImage::Format_RGB32);
+    named.fill(Qt::blue);
+    assets.named["table-mira-calm"] = named;
+}
+
 } // namespace
 
 TEST(ClubImage, SecondCallIsServedFromTheCache) {
@@ -129,10 +137,7 @@ TEST(ClubImage, IsDecodedHalvedAsOftenAsItStillCoversTheShownSize) {
 TEST(ClubImage, TheHeaderIsReadWithoutDecodingOrCaching) {
     ClubImageCache cache;
     CountingAssets assets;
-    assets.data["portrait-mira"] = encodedPng(8, 6, Qt::red);
-    QImage opaque(4, 2, QImage::Format_RGB32);
-    opaque.fill(Qt::blue);
-    assets.named["table-mira-calm"] = opaque;
+    addMira(assets, {8, 6}, {4, 2});
     EXPECT_EQ(clubImageInfo("portrait-mira", cache, assets), (ClubImageInfo{{8, 6}, true}));
     EXPECT_EQ(cache.totalCost(), 0);
     EXPECT_EQ(clubImageInfo("table-mira-calm", cache, assets), (ClubImageInfo{{4, 2}, false}));
@@ -143,10 +148,7 @@ TEST(ClubImage, TheHeaderIsReadWithoutDecodingOrCaching) {
 TEST(ClubImage, ForAShownSizeComesAtItsDecodeSize) {
     ClubImageCache cache;
     CountingAssets assets;
-    assets.data["portrait-mira"] = encodedPng(64, 32, Qt::red);
-    QImage named(40, 40, QImage::Format_RGB32);
-    named.fill(Qt::blue);
-    assets.named["table-mira-calm"] = named;
+    addMira(assets, {64, 32}, {40, 40});
 
     const QImage portrait = clubImage("portrait-mira", QSize(16, 8), cache, assets);
     EXPECT_EQ(portrait.size(), QSize(16, 8));
